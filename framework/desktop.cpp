@@ -1,0 +1,144 @@
+#include "framework/desktop.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+namespace fw {
+
+namespace {
+std::unique_ptr<Desktop>& InstalledDesktop() {
+  static std::unique_ptr<Desktop> desktop;
+  return desktop;
+}
+}  // namespace
+
+Desktop& Desktop::Current() {
+  auto& desktop = InstalledDesktop();
+  if (!desktop) {
+    desktop = std::make_unique<QtDesktop>();
+  }
+  return *desktop;
+}
+
+std::unique_ptr<Desktop> Desktop::Install(std::unique_ptr<Desktop> desktop) {
+  auto previous = std::move(InstalledDesktop());
+  InstalledDesktop() = std::move(desktop);
+  return previous;
+}
+
+// ---- The Qt desktop ----
+
+void QtDesktop::ShowMessage(const std::string& text) {
+  QMessageBox box;
+  box.setIcon(QMessageBox::NoIcon);
+  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setText(QString::fromStdString(text));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
+std::optional<std::filesystem::path> QtDesktop::ChooseFolder(const FolderDialogRequest& request) {
+  // Qt's own dialog, not the platform's, so that it behaves alike everywhere and can show the prompt.
+  QFileDialog dialog(nullptr, QString::fromStdString(request.title),
+                     QString::fromStdString(request.initialDirectory.string()));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  dialog.setFileMode(QFileDialog::Directory);
+  if (!request.actionButtonCaption.empty()) {
+    dialog.setLabelText(QFileDialog::Accept, QString::fromStdString(request.actionButtonCaption));
+  }
+  if (!request.promptText.empty()) {
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      auto* prompt = new QLabel(QString::fromStdString(request.promptText), &dialog);
+      prompt->setWordWrap(true);
+      grid->addWidget(prompt, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());
+}
+
+ScreenArea QtDesktop::MainScreenAvailableArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    return {};
+  }
+  const QRect area = screen->availableGeometry();
+  return {area.left(), area.top(), area.width(), area.height()};
+}
+
+bool QtDesktop::OpenItem(const std::filesystem::path& item) {
+  // A file URL, never a shell: a path that begins with "-" or holds shell characters stays a path.
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(item.string())));
+}
+
+bool QtDesktop::RevealFolder(const std::filesystem::path& folder) {
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1",
+      "ShowFolders");
+  call << QStringList{QUrl::fromLocalFile(QString::fromStdString(folder.string())).toString()} << QString();
+  const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
+  if (reply.type() == QDBusMessage::ReplyMessage) {
+    return true;
+  }
+  return OpenItem(folder);
+}
+
+// ---- The scripted desktop ----
+
+void ScriptedDesktop::ShowMessage(const std::string& text) { messages.push_back(text); }
+
+std::optional<std::filesystem::path> ScriptedDesktop::ChooseFolder(const FolderDialogRequest& request) {
+  folderRequests.push_back(request);
+  if (folderAnswers.empty()) {
+    return std::nullopt;
+  }
+  auto answer = folderAnswers.front();
+  folderAnswers.erase(folderAnswers.begin());
+  return answer;
+}
+
+ScreenArea ScriptedDesktop::MainScreenAvailableArea() { return screen; }
+
+bool ScriptedDesktop::OpenItem(const std::filesystem::path& item) {
+  opened.push_back(item);
+  return openSucceeds;
+}
+
+bool ScriptedDesktop::RevealFolder(const std::filesystem::path& folder) {
+  revealed.push_back(folder);
+  return openSucceeds;
+}
+
+std::shared_ptr<MenuItem> ScriptedDesktop::PopUpMenu(const std::shared_ptr<MenuItem>& menu) {
+  popUps.push_back(menu);
+  return popUpChoice;
+}
+
+// ---- Message box and screens ----
+
+void MsgBox(const std::string& text) { Desktop::Current().ShowMessage(text); }
+
+int32_t Screen::AvailableLeft() const { return Desktop::Current().MainScreenAvailableArea().left; }
+int32_t Screen::AvailableTop() const { return Desktop::Current().MainScreenAvailableArea().top; }
+int32_t Screen::AvailableWidth() const { return Desktop::Current().MainScreenAvailableArea().width; }
+int32_t Screen::AvailableHeight() const { return Desktop::Current().MainScreenAvailableArea().height; }
+
+std::shared_ptr<Screen> GetScreen(int32_t index) {
+  if (index != 0) {
+    return nullptr;
+  }
+  return std::make_shared<Screen>();
+}
+
+}  // namespace fw

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+class MenuItem;
+
+struct FolderDialogRequest {
+  std::string title;
+  std::string promptText;
+  std::string actionButtonCaption;
+  std::filesystem::path initialDirectory;
+};
+
+struct ScreenArea {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// Everything that waits for a person or touches the desktop goes through this one interface.
+// The Qt implementation is the default; tests install a scripted one (ScriptedDesktop).
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // A modal message box with one line of text; returns once the person has dismissed it.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // A modal folder dialog; the chosen folder, or nothing when the person cancels.
+  virtual std::optional<std::filesystem::path> ChooseFolder(const FolderDialogRequest& request) = 0;
+  // The main screen's available area (without panels and docks), in pixels.
+  virtual ScreenArea MainScreenAvailableArea() = 0;
+  // Opens an item with the desktop's handler for it; whether it was handed over.
+  virtual bool OpenItem(const std::filesystem::path& item) = 0;
+  // Shows a folder selected in the desktop's file manager; whether that was handed over.
+  virtual bool RevealFolder(const std::filesystem::path& folder) = 0;
+  // Pops a menu's children up as a contextual menu at the mouse, waits until it closes and
+  // returns the item chosen, or nothing.
+  virtual std::shared_ptr<MenuItem> PopUpMenu(const std::shared_ptr<MenuItem>& menu) = 0;
+
+  static Desktop& Current();
+  // Installs a desktop (nullptr: back to the Qt desktop). Returns the one that was in place.
+  static std::unique_ptr<Desktop> Install(std::unique_ptr<Desktop> desktop);
+};
+
+// The real desktop, on Qt.
+class QtDesktop : public Desktop {
+ public:
+  void ShowMessage(const std::string& text) override;
+  std::optional<std::filesystem::path> ChooseFolder(const FolderDialogRequest& request) override;
+  ScreenArea MainScreenAvailableArea() override;
+  bool OpenItem(const std::filesystem::path& item) override;
+  bool RevealFolder(const std::filesystem::path& folder) override;
+  std::shared_ptr<MenuItem> PopUpMenu(const std::shared_ptr<MenuItem>& menu) override;
+};
+
+// A desktop for tests: records what was asked and answers as the test says. Never blocks.
+class ScriptedDesktop : public Desktop {
+ public:
+  std::vector<std::string> messages;
+  std::vector<FolderDialogRequest> folderRequests;
+  std::vector<std::optional<std::filesystem::path>> folderAnswers;  // taken front first; none left: cancel
+  ScreenArea screen{0, 0, 1280, 800};
+  std::vector<std::filesystem::path> opened;
+  std::vector<std::filesystem::path> revealed;
+  std::vector<std::shared_ptr<MenuItem>> popUps;
+  std::shared_ptr<MenuItem> popUpChoice;
+  bool openSucceeds = true;
+
+  void ShowMessage(const std::string& text) override;
+  std::optional<std::filesystem::path> ChooseFolder(const FolderDialogRequest& request) override;
+  ScreenArea MainScreenAvailableArea() override;
+  bool OpenItem(const std::filesystem::path& item) override;
+  bool RevealFolder(const std::filesystem::path& folder) override;
+  std::shared_ptr<MenuItem> PopUpMenu(const std::shared_ptr<MenuItem>& menu) override;
+};
+
+// A modal message box with one line of text.
+void MsgBox(const std::string& text);
+
+// The main screen (index 0): each property is read from the desktop anew.
+class Screen {
+ public:
+  int32_t AvailableLeft() const;
+  int32_t AvailableTop() const;
+  int32_t AvailableWidth() const;
+  int32_t AvailableHeight() const;
+};
+// The screen of that index; Nil for any index but 0.
+std::shared_ptr<Screen> GetScreen(int32_t index);
+
+}  // namespace fw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Text and number functions with one meaning each. Text is UTF-8; lengths and positions
+// count characters (code points), never bytes.
+namespace fw {
+
+// The platform's line ending.
+inline constexpr std::string_view EndOfLine = "\n";
+
+// Locale-independent: skips leading blanks, reads an optional sign, digits, an optional fraction
+// and exponent, and stops at the first character that does not fit. No number gives 0.
+double Val(std::string_view text);
+
+// True when the whole text, blanks around it allowed, is one number as Val reads it.
+bool IsNumeric(std::string_view text);
+
+// Decimal text of an integer.
+std::string Str(int64_t value);
+
+// The text without blanks, tabs and line-end characters at both ends.
+std::string Trim(std::string_view text);
+
+// Number of characters.
+int32_t Len(std::string_view text);
+
+// The first count characters (all of them when count is larger; none when it is 0 or less).
+std::string Left(std::string_view text, int32_t count);
+
+// 1-based character position of the first occurrence of find in text; 0 when it does not occur.
+// An empty find gives 1 for any text.
+int32_t InStr(std::string_view text, std::string_view find);
+
+// The one-character text of a code point (UTF-8 encoded); the empty text for a code that is no character.
+std::string Chr(int32_t codePoint);
+
+// Floating value to 32-bit integer: truncation toward zero, saturated at the bounds, NaN gives 0.
+int32_t ToInt32(double value);
+
+}  // namespace fw

@@ -1,0 +1,293 @@
+#include "framework/window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QWidget>
+
+#include <algorithm>
+#include <map>
+
+#include "framework/application.h"
+#include "framework/desktop.h"
+#include "framework/runtime.h"
+
+namespace fw {
+
+namespace {
+
+// The Qt window: a close request from the desktop is the application's quit action.
+class WindowWidget : public QMainWindow {
+ public:
+  using QMainWindow::QMainWindow;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (auto application = GetAppObject()) {
+      Guarded([&] { application->CloseRequested(); });
+    }
+  }
+};
+
+struct WindowRegistry {
+  std::map<std::string, std::shared_ptr<Window>, std::less<>> defaults;
+  std::vector<std::shared_ptr<Window>> all;
+};
+
+WindowRegistry& Registry() {
+  static WindowRegistry registry;
+  return registry;
+}
+
+}  // namespace
+
+const ClassInfo& Window::ClassOf() {
+  static const ClassInfo info{"Window",
+                              &Object::ClassOf(),
+                              {
+                                  Ignored("Placement", PropertyType::Int32),
+                                  Prop<&Window::SetWidth>("Width"),
+                                  Prop<&Window::SetHeight>("Height"),
+                                  Property{"MinWidth", PropertyType::Int32,
+                                           [](Object& o, const PropertyValue& v) {
+                                             static_cast<Window&>(o).minWidth_ = std::get<int32_t>(v);
+                                           }},
+                                  Property{"MinHeight", PropertyType::Int32,
+                                           [](Object& o, const PropertyValue& v) {
+                                             static_cast<Window&>(o).minHeight_ = std::get<int32_t>(v);
+                                           }},
+                                  Property{"MaxWidth", PropertyType::Int32,
+                                           [](Object& o, const PropertyValue& v) {
+                                             static_cast<Window&>(o).maxWidth_ = std::get<int32_t>(v);
+                                           }},
+                                  Property{"MaxHeight", PropertyType::Int32,
+                                           [](Object& o, const PropertyValue& v) {
+                                             static_cast<Window&>(o).maxHeight_ = std::get<int32_t>(v);
+                                           }},
+                                  Ignored("Frame", PropertyType::Int32),
+                                  Ignored("Composite", PropertyType::Boolean),
+                                  Ignored("HasBackColor", PropertyType::Boolean),
+                                  Ignored("BackColor", PropertyType::Color),
+                                  Prop<&Window::SetTitle>("Title"),
+                                  Prop<&Window::SetVisible>("Visible"),
+                                  Ignored("FullScreen", PropertyType::Boolean),
+                                  Ignored("MenuBarVisible", PropertyType::Boolean),
+                                  Property{"CloseButton", PropertyType::Boolean,
+                                           [](Object& o, const PropertyValue& v) {
+                                             auto& w = static_cast<Window&>(o);
+                                             w.closeButton_ = std::get<bool>(v);
+                                             w.ApplyFlags();
+                                           }},
+                                  Property{"Resizeable", PropertyType::Boolean,
+                                           [](Object& o, const PropertyValue& v) {
+                                             auto& w = static_cast<Window&>(o);
+                                             w.resizeable_ = std::get<bool>(v);
+                                             w.ApplySize();
+                                           }},
+                                  Ignored("LiveResize", PropertyType::Boolean),
+                                  Property{"MaximizeButton", PropertyType::Boolean,
+                                           [](Object& o, const PropertyValue& v) {
+                                             auto& w = static_cast<Window&>(o);
+                                             w.maximizeButton_ = std::get<bool>(v);
+                                             w.ApplyFlags();
+                                           }},
+                                  Property{"MinimizeButton", PropertyType::Boolean,
+                                           [](Object& o, const PropertyValue& v) {
+                                             auto& w = static_cast<Window&>(o);
+                                             w.minimizeButton_ = std::get<bool>(v);
+                                             w.ApplyFlags();
+                                           }},
+                                  Ignored("MacProcId", PropertyType::Int32),
+                              }};
+  return info;
+}
+
+Window::Window() : widget_(new WindowWidget) {
+  content_ = new QWidget(widget_);
+  widget_->setCentralWidget(content_);
+  ApplyFlags();
+}
+
+Window::~Window() {
+  // The controls let go of their widgets before the Qt window deletes what is left.
+  controls_.clear();
+  menuBar_.reset();
+  delete widget_.data();
+}
+
+void Window::Constructor() {
+  Layout();
+  CreateControls();
+  constructed_ = true;
+  auto self = std::static_pointer_cast<Window>(shared_from_this());
+  WindowRegistry& registry = Registry();
+  registry.defaults.emplace(std::string(Class().name), self);
+  registry.all.push_back(self);
+  if (visible_) {
+    Show();
+  }
+}
+
+void Window::Show() {
+  visible_ = true;
+  if (QuitRequested() || width_ <= 0 || height_ <= 0 || !widget_) {
+    return;
+  }
+  if (!opened_) {
+    opened_ = true;
+    // The controls' Open events run once, just before the window first appears.
+    for (const Registered& control : controls_) {
+      control.object->RaiseOpen();
+      if (QuitRequested()) {
+        return;
+      }
+    }
+  }
+  if (!positioned_) {
+    const ScreenArea area = Desktop::Current().MainScreenAvailableArea();
+    widget_->move(area.left, area.top);
+    positioned_ = true;
+  }
+  UpdateMenus();
+  widget_->show();
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+int32_t Window::Left() const {
+  if (!positioned_) {
+    return Desktop::Current().MainScreenAvailableArea().left;
+  }
+  return widget_ ? widget_->x() : 0;
+}
+
+void Window::SetLeft(int32_t left) {
+  const int32_t top = Top();
+  positioned_ = true;
+  if (widget_) {
+    widget_->move(left, top);
+  }
+}
+
+int32_t Window::Top() const {
+  if (!positioned_) {
+    return Desktop::Current().MainScreenAvailableArea().top;
+  }
+  return widget_ ? widget_->y() : 0;
+}
+
+void Window::SetTop(int32_t top) {
+  const int32_t left = Left();
+  positioned_ = true;
+  if (widget_) {
+    widget_->move(left, top);
+  }
+}
+
+void Window::SetWidth(int32_t width) {
+  width_ = width;
+  ApplySize();
+}
+
+void Window::SetHeight(int32_t height) {
+  height_ = height;
+  ApplySize();
+}
+
+void Window::SetTitle(const std::string& title) {
+  title_ = title;
+  if (widget_) {
+    widget_->setWindowTitle(QString::fromStdString(title));
+  }
+}
+
+void Window::SetVisible(bool visible) {
+  if (visible && constructed_) {
+    Show();
+    return;
+  }
+  visible_ = visible;
+  if (!visible && widget_) {
+    widget_->hide();
+  }
+}
+
+void Window::ApplyFlags() {
+  if (!widget_) {
+    return;
+  }
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (closeButton_) flags |= Qt::WindowCloseButtonHint;
+  if (minimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
+  if (maximizeButton_ && resizeable_) flags |= Qt::WindowMaximizeButtonHint;
+  widget_->setWindowFlags(flags);
+}
+
+void Window::ApplySize() {
+  if (!widget_) {
+    return;
+  }
+  const int w = std::max(width_, 0);
+  const int h = std::max(height_, 0);
+  if (resizeable_) {
+    content_->setMinimumSize(0, 0);
+    content_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    content_->resize(w, h);
+    widget_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  } else {
+    content_->setFixedSize(w, h);
+    widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  }
+  widget_->adjustSize();
+  ApplyFlags();
+}
+
+void Window::SetMenuBar(std::shared_ptr<fw::MenuBar> bar) {
+  menuBar_ = std::move(bar);
+  detail::InstallMenuBarView(*this, menuBar_);
+}
+
+void Window::AddControl(const std::string& name, std::shared_ptr<Object> control, int32_t index) {
+  controls_.push_back(Registered{name, index, std::move(control)});
+}
+
+std::shared_ptr<Object> Window::ControlByName(std::string_view name) const {
+  for (const Registered& control : controls_) {
+    if (control.name == name) {
+      return control.object;
+    }
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Object> Window::ControlByNameIndex(std::string_view name, int32_t index) const {
+  for (const Registered& control : controls_) {
+    if (control.name == name && control.index == index) {
+      return control.object;
+    }
+  }
+  return nullptr;
+}
+
+QMainWindow* Window::Widget() const { return widget_.data(); }
+
+QWidget* Window::ContentArea() const { return content_; }
+
+std::shared_ptr<Window> GetImplicitWindow(std::string_view className) {
+  WindowRegistry& registry = Registry();
+  auto found = registry.defaults.find(className);
+  return found == registry.defaults.end() ? nullptr : found->second;
+}
+
+const std::vector<std::shared_ptr<Window>>& WindowList() { return Registry().all; }
+
+void ReleaseWindowList() {
+  WindowRegistry& registry = Registry();
+  registry.defaults.clear();
+  auto windows = std::move(registry.all);
+  registry.all.clear();
+  windows.clear();
+}
+
+}  // namespace fw

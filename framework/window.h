@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QPointer>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/object.h"
+#include "framework/ref.h"
+
+class QMainWindow;
+class QWidget;
+
+namespace fw {
+
+class MenuBar;
+
+// The index a control gets when it belongs to no control array.
+inline constexpr int32_t kNoArrayIndex = std::numeric_limits<int32_t>::min();
+
+// A top-level window: a real Qt window whose content area holds the controls. Built by
+// Constructor, which raises Layout and CreateControls; the controls are registered by name.
+class Window : public Object {
+ public:
+  Window();
+  ~Window() override;
+
+  static const ClassInfo& ClassOf();
+  const ClassInfo& Class() const override { return ClassOf(); }
+
+  // Builds the window: raises Layout, then CreateControls, then makes it its class's default
+  // instance (keyed by the class's name) and puts it into the framework's window list.
+  void Constructor();
+  bool IsConstructed() const { return constructed_; }
+
+  // Window events.
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  virtual void Event_EnableMenuItems() {}
+
+  // Puts the window on screen. The first time, the controls' Open events run just before it appears.
+  // Nothing goes on screen once a quit has been requested, nor a window of zero width or height.
+  void Show();
+
+  int32_t Left() const;
+  void SetLeft(int32_t left);
+  int32_t Top() const;
+  void SetTop(int32_t top);
+  int32_t Width() const { return width_; }
+  void SetWidth(int32_t width);
+  int32_t Height() const { return height_; }
+  void SetHeight(int32_t height);
+  std::string Title() const { return title_; }
+  void SetTitle(const std::string& title);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  bool Resizeable() const { return resizeable_; }
+  bool HasCloseButton() const { return closeButton_; }
+
+  // The window's menu bar; the bar's items show in the window's own Qt menu bar.
+  Ref<fw::MenuBar> MenuBar() const { return menuBar_; }
+  void SetMenuBar(std::shared_ptr<fw::MenuBar> bar);
+  // Brings the menus up to date: auto-enable, then EnableMenuItems, then the items with a handler.
+  void UpdateMenus();
+
+  // Controls, registered by name (a control-array member by name and index), in creation order.
+  void AddControl(const std::string& name, std::shared_ptr<Object> control, int32_t index = kNoArrayIndex);
+  std::shared_ptr<Object> ControlByName(std::string_view name) const;
+  std::shared_ptr<Object> ControlByNameIndex(std::string_view name, int32_t index) const;
+  size_t ControlCount() const { return controls_.size(); }
+  std::shared_ptr<Object> ControlAt(size_t position) const { return controls_.at(position).object; }
+
+  QMainWindow* Widget() const;
+  // The content area: window coordinates are measured from its top-left corner.
+  QWidget* ContentArea() const;
+
+ private:
+  void ApplyFlags();
+  void ApplySize();
+
+  struct Registered {
+    std::string name;
+    int32_t index;
+    std::shared_ptr<Object> object;
+  };
+
+  QPointer<QMainWindow> widget_;
+  QWidget* content_ = nullptr;
+  std::vector<Registered> controls_;
+  std::shared_ptr<fw::MenuBar> menuBar_;
+  std::string title_;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  int32_t minWidth_ = 0;
+  int32_t minHeight_ = 0;
+  int32_t maxWidth_ = 32000;
+  int32_t maxHeight_ = 32000;
+  bool visible_ = false;
+  bool resizeable_ = true;
+  bool closeButton_ = true;
+  bool minimizeButton_ = true;
+  bool maximizeButton_ = true;
+  bool positioned_ = false;
+  bool constructed_ = false;
+  bool opened_ = false;
+};
+
+// The default instance of the window class of that name, or Nil.
+std::shared_ptr<Window> GetImplicitWindow(std::string_view className);
+// Every window built so far, in order.
+const std::vector<std::shared_ptr<Window>>& WindowList();
+// The finalisation: releases the default instances and the window list.
+void ReleaseWindowList();
+
+// Hooks of the menu layer: show a bar in a window, and bring a window's menus up to date.
+namespace detail {
+void InstallMenuBarView(Window& window, const std::shared_ptr<MenuBar>& bar);
+}
+
+}  // namespace fw

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the unit and end-to-end tests, then the same unit tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+
+echo "== Debug build and tests"
+cmake --preset debug
+cmake --build --preset debug
+ctest --preset debug
+
+echo "== Sanitizer build and tests"
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan --label-exclude e2e
