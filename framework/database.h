@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/ref.h"
+
+namespace fw {
+
+namespace detail {
+struct Connection;
+}
+
+class RecordSet;
+
+// An embedded SQL database in one file, over SQLite (rollback journal, synchronous=FULL,
+// a 2 second wait when another connection holds the file locked).
+//
+//   auto db = std::make_shared<fw::EmbeddedSQLDatabase>();
+//   db->SetDatabaseFile(path);
+//   if (!db->Connect()) { ... db->ErrorMessage() ... }
+//
+// Every operation, including those of its record sets, first clears the error state and records
+// its own failure, so Error(), ErrorCode() and ErrorMessage() always describe the latest operation.
+// ErrorCode() is SQLite's extended result code; errors found by this class itself use
+// SQLITE_MISUSE (call in the wrong state), SQLITE_ERROR (not a single query, or a NUL in the text),
+// SQLITE_RANGE (too few parameters) or SQLITE_NOTFOUND (the edited row is gone).
+class EmbeddedSQLDatabase {
+ public:
+  EmbeddedSQLDatabase();
+  EmbeddedSQLDatabase(const EmbeddedSQLDatabase&) = delete;
+  EmbeddedSQLDatabase& operator=(const EmbeddedSQLDatabase&) = delete;
+  // Closes the connection; an uncommitted transaction is rolled back.
+  ~EmbeddedSQLDatabase();
+
+  void SetDatabaseFile(std::filesystem::path file);
+  const std::filesystem::path& DatabaseFile() const { return file_; }
+
+  // Opens the database file, which must exist and be a database.
+  bool Connect();
+  // Opens the database file, creating an empty database when there is no file yet.
+  bool CreateDatabase();
+  bool IsConnected() const;
+
+  // Runs every statement of the text in turn (meant for the schema and for fixed statements).
+  // Values go in as parameters: ?N in a statement takes parameters[N-1]. Stops at the first
+  // failing statement; the ones before it stay done.
+  bool SQLExecute(std::string_view sql, const std::vector<std::string>& parameters = {});
+
+  // Runs one read-only query and returns its result positioned on the first row (AtEnd() when
+  // the result has no rows). Nil, with the error recorded, when the text is not exactly one
+  // query or the query fails; a statement that would change the database is not run.
+  //
+  // The result can be edited only for the form  SELECT * FROM <table>  (keywords in any case,
+  // the table name bare or quoted, an optional closing semicolon) over a table with rowids:
+  // the record set then knows the rowid of its row. Any other query gives a read-only result.
+  Ref<RecordSet> SQLSelect(std::string_view query);
+
+  // Ends the transaction that Edit began. Both succeed, doing nothing, when none is open.
+  // A failed Commit leaves the transaction open, to be retried or rolled back.
+  bool Commit();
+  bool Rollback();
+
+  // Closes the connection, rolling back an uncommitted transaction. Harmless when closed already;
+  // record sets of this database fail with an error from then on.
+  void Close();
+
+  bool Error() const;
+  int32_t ErrorCode() const;
+  std::string ErrorMessage() const;
+
+ private:
+  bool Open(bool create);
+
+  std::filesystem::path file_;
+  std::shared_ptr<detail::Connection> connection_;
+};
+
+// One column of a record set's current row. Text is UTF-8; NULL reads as the empty text.
+class DatabaseField {
+ public:
+  DatabaseField(std::string name, std::string value);
+
+  const std::string& Name() const { return name_; }
+  const std::string& StringValue() const { return value_; }
+  // Changes the value in the record set; RecordSet::Update writes it to the table.
+  void SetStringValue(std::string_view text);
+
+ private:
+  friend class RecordSet;
+
+  std::string name_;
+  std::string value_;
+  bool changed_ = false;
+};
+
+// The result of EmbeddedSQLDatabase::SQLSelect: a copy of its first row, and for an editable result
+// the table and rowid that row came from. The query has finished when SQLSelect returns, so a
+// record set holds no statement and no lock.
+class RecordSet {
+ public:
+  RecordSet(std::shared_ptr<detail::Connection> connection, std::vector<Ref<DatabaseField>> fields,
+            bool atEnd, std::string table, std::string rowidName, int64_t rowid);
+  RecordSet(const RecordSet&) = delete;
+  RecordSet& operator=(const RecordSet&) = delete;
+
+  // True when there is no current row (the result was empty, or the record set is closed).
+  bool AtEnd() const;
+  bool Editable() const { return !table_.empty(); }
+
+  // The field of that result column on the current row, the name compared without regard to
+  // ASCII letter case; Nil for a name the result does not have, and when there is no current row.
+  Ref<DatabaseField> Field(std::string_view columnName) const;
+
+  // Begins editing the current row inside a transaction of the database (BEGIN IMMEDIATE, or the
+  // transaction already open). Fails, with the error recorded, on a read-only or empty result,
+  // or when another connection keeps the database locked.
+  bool Edit();
+  // Writes the changed fields to the row that was current, identified by its rowid, and ends the
+  // edit. Nothing is written without a preceding successful Edit. Commit or Rollback follows.
+  bool Update();
+  // Releases the record set; harmless when closed already.
+  void Close();
+
+ private:
+  bool Fail(int32_t code, const std::string& message) const;
+
+  std::shared_ptr<detail::Connection> connection_;
+  std::vector<Ref<DatabaseField>> fields_;
+  bool atEnd_;
+  std::string table_;
+  std::string rowidName_;
+  int64_t rowid_;
+  bool editing_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace fw
