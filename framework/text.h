@@ -37,6 +37,10 @@ int32_t InStr(std::string_view text, std::string_view find);
 // The one-character text of a code point (UTF-8 encoded); the empty text for a code that is no character.
 std::string Chr(int32_t codePoint);
 
+// The text with every byte that does not begin a well-formed UTF-8 character replaced by U+FFFD,
+// one replacement a byte, the same way Len counts such bytes.
+std::string ToValidUtf8(std::string_view text);
+
 // Floating value to 32-bit integer: truncation toward zero, saturated at the bounds, NaN gives 0.
 int32_t ToInt32(double value);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@ namespace fw {
 // dropped, invalid bytes become U+FFFD, a NUL byte is an ordinary character).
 class TextInputStream {
  public:
+  // Bytes read from the file at a time; memory use stays near this however long the file is.
+  static constexpr size_t ChunkSize = 64 * 1024;
+
   // Opens the item for reading; raises IOException (with the system's error number) when it cannot.
   static std::shared_ptr<TextInputStream> Open(const FolderItem& item);
 
@@ -21,7 +25,7 @@ class TextInputStream {
   TextInputStream(const TextInputStream&) = delete;
   TextInputStream& operator=(const TextInputStream&) = delete;
 
-  // True once every line has been read.
+  // True once every line has been read. False after a failed read, so that ReadLine reports it.
   bool EndOfFile();
   // The next line without its line ending; the empty text once the end is reached.
   // Raises IOException when the read fails.
@@ -31,14 +35,27 @@ class TextInputStream {
  private:
   TextInputStream(std::FILE* file, std::string path);
   bool Fill();
+  size_t ReadInto(char* at, size_t room);
+  size_t NextLineEnd();
 
   std::FILE* file_ = nullptr;
   std::string path_;
-  std::string buffer_;
+  // The chunk being read, followed by a block of zero bytes.
+  std::unique_ptr<char[]> buffer_;
+  // One word of line-end marks for each 64 bytes of the chunk, with a mark at length_ that stops
+  // the search there.
+  std::unique_ptr<uint64_t[]> marks_;
+  size_t length_ = 0;
   size_t position_ = 0;
+  // The marks of word markWord_ at or after position_ that are not yet used.
+  size_t markWord_ = 0;
+  uint64_t pendingMarks_ = 0;
+  // Whether the chunk is plain ASCII, so that its lines need no UTF-8 check.
+  bool chunkAscii_ = true;
   bool atStart_ = true;
   bool pendingCarriageReturn_ = false;
   bool exhausted_ = false;
+  int readError_ = 0;
 };
 
 }  // namespace fw

@@ -1,0 +1,313 @@
+#include "framework/text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace fw {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool IsTrimmed(char c) { return IsBlank(c) || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+size_t SkipBlanks(std::string_view text, size_t at) {
+  while (at < text.size() && IsBlank(text[at])) {
+    ++at;
+  }
+  return at;
+}
+
+size_t SkipDigits(std::string_view text, size_t at) {
+  while (at < text.size() && IsDigit(text[at])) {
+    ++at;
+  }
+  return at;
+}
+
+// The end of the number that starts at `at`, or `at` itself when none starts there.
+size_t ScanNumber(std::string_view text, size_t at) {
+  size_t i = at;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    ++i;
+  }
+  const size_t integerEnd = SkipDigits(text, i);
+  size_t digits = integerEnd - i;
+  i = integerEnd;
+  if (i < text.size() && text[i] == '.') {
+    const size_t fractionEnd = SkipDigits(text, i + 1);
+    digits += fractionEnd - (i + 1);
+    i = fractionEnd;
+  }
+  if (digits == 0) {
+    return at;
+  }
+  // The exponent belongs to the number only when a digit follows the marker and its sign.
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+      ++j;
+    }
+    if (j < text.size() && IsDigit(text[j])) {
+      i = SkipDigits(text, j);
+    }
+  }
+  return i;
+}
+
+// Decimal order of magnitude of an unsigned number text too large or too small for a double;
+// only its sign matters, so the exponent is clamped well inside the int range.
+long OrderOfMagnitude(std::string_view number) {
+  size_t i = 0;
+  long order = 0;
+  bool seenNonZero = false;
+  for (; i < number.size() && IsDigit(number[i]); ++i) {
+    if (seenNonZero) {
+      ++order;
+    } else if (number[i] != '0') {
+      seenNonZero = true;
+    }
+  }
+  if (i < number.size() && number[i] == '.') {
+    for (++i; i < number.size() && IsDigit(number[i]); ++i) {
+      if (!seenNonZero) {
+        --order;
+        seenNonZero = number[i] != '0';
+      }
+    }
+  }
+  if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) {
+      negative = number[i] == '-';
+      ++i;
+    }
+    long exponent = 0;
+    for (; i < number.size(); ++i) {
+      exponent = std::min(exponent * 10 + (number[i] - '0'), 100000L);
+    }
+    order += negative ? -exponent : exponent;
+  }
+  return order;
+}
+
+// Length of the well-formed UTF-8 character at the start of the bytes, or 0 when none starts there.
+size_t Utf8SequenceLength(const unsigned char* p, size_t available) {
+  const unsigned char lead = p[0];
+  if (lead < 0x80) {
+    return 1;
+  }
+  size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) {
+      low = 0xA0;  // overlong
+    } else if (lead == 0xED) {
+      high = 0x9F;  // surrogates
+    }
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) {
+      low = 0x90;  // overlong
+    } else if (lead == 0xF4) {
+      high = 0x8F;  // beyond U+10FFFF
+    }
+  } else {
+    return 0;
+  }
+  if (available < length || p[1] < low || p[1] > high) {
+    return 0;
+  }
+  for (size_t k = 2; k < length; ++k) {
+    if (p[k] < 0x80 || p[k] > 0xBF) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+// The byte offset of the character that follows the one at `at`; an invalid byte is a character.
+size_t NextCharacter(std::string_view text, size_t at) {
+  const size_t length =
+      Utf8SequenceLength(reinterpret_cast<const unsigned char*>(text.data()) + at, text.size() - at);
+  return at + (length == 0 ? 1 : length);
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+      continue;
+    }
+    const size_t length =
+        Utf8SequenceLength(reinterpret_cast<const unsigned char*>(text.data()) + at, text.size() - at);
+    if (length == 0) {
+      return false;
+    }
+    at += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+  const size_t begin = SkipBlanks(text, 0);
+  const size_t end = ScanNumber(text, begin);
+  if (end == begin) {
+    return 0.0;
+  }
+  std::string_view number = text.substr(begin, end - begin);
+  const bool negative = number.front() == '-';
+  if (number.front() == '+' || number.front() == '-') {
+    number.remove_prefix(1);
+  }
+  double value = 0.0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    value = OrderOfMagnitude(number) >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+bool IsNumeric(std::string_view text) {
+  const size_t begin = SkipBlanks(text, 0);
+  const size_t end = ScanNumber(text, begin);
+  return end != begin && SkipBlanks(text, end) == text.size();
+}
+
+std::string Str(int64_t value) {
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  return std::string(digits, result.ptr);
+}
+
+std::string Trim(std::string_view text) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && IsTrimmed(text[begin])) {
+    ++begin;
+  }
+  while (end > begin && IsTrimmed(text[end - 1])) {
+    --end;
+  }
+  return std::string(text.substr(begin, end - begin));
+}
+
+int32_t Len(std::string_view text) {
+  int64_t count = 0;
+  for (size_t at = 0; at < text.size(); at = NextCharacter(text, at)) {
+    ++count;
+  }
+  return static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
+}
+
+std::string Left(std::string_view text, int32_t count) {
+  size_t at = 0;
+  for (int32_t taken = 0; taken < count && at < text.size(); ++taken) {
+    at = NextCharacter(text, at);
+  }
+  return std::string(text.substr(0, at));
+}
+
+int32_t InStr(std::string_view text, std::string_view find) {
+  if (find.empty()) {
+    return 1;
+  }
+  // A byte match counts only where it starts and ends on character boundaries of the text, so an
+  // invalid byte never matches part of a well-formed character.
+  size_t at = 0;
+  int64_t position = 1;
+  for (;;) {
+    const size_t found = text.find(find, at);
+    if (found == std::string_view::npos) {
+      return 0;
+    }
+    while (at < found) {
+      at = NextCharacter(text, at);
+      ++position;
+    }
+    if (at == found) {
+      size_t end = at;
+      while (end < found + find.size()) {
+        end = NextCharacter(text, end);
+      }
+      if (end == found + find.size()) {
+        return static_cast<int32_t>(std::min<int64_t>(position, std::numeric_limits<int32_t>::max()));
+      }
+      at = NextCharacter(text, at);
+      ++position;
+    }
+  }
+}
+
+std::string Chr(int32_t codePoint) {
+  if (codePoint < 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+    return {};
+  }
+  const auto c = static_cast<uint32_t>(codePoint);
+  std::string text;
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    text += static_cast<char>(0xE0 | (c >> 12));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (c >> 18));
+    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return text;
+}
+
+std::string ToValidUtf8(std::string_view text) {
+  if (IsValidUtf8(text)) {
+    return std::string(text);
+  }
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::string valid;
+  valid.reserve(text.size() + 8);
+  for (size_t at = 0; at < text.size();) {
+    const size_t length =
+        Utf8SequenceLength(reinterpret_cast<const unsigned char*>(text.data()) + at, text.size() - at);
+    if (length == 0) {
+      valid += kReplacement;
+      ++at;
+    } else {
+      valid.append(text, at, length);
+      at += length;
+    }
+  }
+  return valid;
+}
+
+int32_t ToInt32(double value) {
+  if (std::isnan(value)) {
+    return 0;
+  }
+  const double whole = std::trunc(value);
+  if (whole >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
+    return std::numeric_limits<int32_t>::max();
+  }
+  if (whole <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
+    return std::numeric_limits<int32_t>::min();
+  }
+  return static_cast<int32_t>(whole);
+}
+
+}  // namespace fw

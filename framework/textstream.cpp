@@ -1,0 +1,176 @@
+#include "framework/textstream.h"
+
+#include <sys/stat.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <system_error>
+
+#include "framework/errors.h"
+#include "framework/lineends.h"
+#include "framework/text.h"
+
+namespace fw {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t kBlock = lineends::BlockSize;
+
+std::string Describe(const char* action, const std::string& path, int errorNumber) {
+  return std::string(action) + " \"" + path + "\": " + std::generic_category().message(errorNumber);
+}
+
+bool IsAscii(const char* data, size_t length) {
+  unsigned char any = 0;
+  for (size_t i = 0; i < length; ++i) {
+    any |= static_cast<unsigned char>(data[i]);
+  }
+  return any < 0x80;
+}
+
+}  // namespace
+
+std::shared_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item) {
+  const std::string path = item.AbsolutePath();
+  errno = 0;
+  std::FILE* file = std::fopen(item.Path().c_str(), "rb");
+  if (file == nullptr) {
+    const int error = errno != 0 ? errno : EIO;
+    throw IOException(error, Describe("Cannot open", path, error));
+  }
+  // Opening a folder for reading succeeds on some systems; it is still no text file.
+  struct stat info {};
+  if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+    std::fclose(file);
+    throw IOException(EISDIR, Describe("Cannot open", path, EISDIR));
+  }
+  // The stream reads whole chunks itself, so the library's own buffer would only add a copy.
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  try {
+    return std::shared_ptr<TextInputStream>(new TextInputStream(file, path));
+  } catch (...) {
+    std::fclose(file);
+    throw;
+  }
+}
+
+TextInputStream::TextInputStream(std::FILE* file, std::string path)
+    : file_(file),
+      path_(std::move(path)),
+      buffer_(new char[ChunkSize + kBlock]()),
+      marks_(new uint64_t[ChunkSize / kBlock + 1]()) {}
+
+TextInputStream::~TextInputStream() { Close(); }
+
+void TextInputStream::Close() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  buffer_.reset();
+  marks_.reset();
+  length_ = 0;
+  position_ = 0;
+  exhausted_ = true;
+}
+
+size_t TextInputStream::ReadInto(char* at, size_t room) {
+  errno = 0;
+  const size_t got = std::fread(at, 1, room, file_);
+  if (got < room) {
+    if (std::ferror(file_)) {
+      readError_ = errno != 0 ? errno : EIO;
+      exhausted_ = true;
+    } else if (std::feof(file_) || got == 0) {
+      exhausted_ = true;
+    }
+  }
+  return got;
+}
+
+// Makes at least one unread byte available; false at the end of the file or after a failed read.
+bool TextInputStream::Fill() {
+  while (position_ >= length_) {
+    if (exhausted_) {
+      return false;
+    }
+    char* data = buffer_.get();
+    length_ = ReadInto(data, ChunkSize);
+    position_ = 0;
+    if (atStart_) {
+      atStart_ = false;
+      while (length_ < kByteOrderMark.size() && !exhausted_) {
+        length_ += ReadInto(data + length_, ChunkSize - length_);
+      }
+      if (std::string_view(data, length_).starts_with(kByteOrderMark)) {
+        position_ = kByteOrderMark.size();
+      }
+    }
+    // A carriage return that ended the previous chunk and this chunk's line feed are one line ending.
+    if (pendingCarriageReturn_ && position_ < length_) {
+      pendingCarriageReturn_ = false;
+      if (data[position_] == '\n') {
+        ++position_;
+      }
+    }
+    // Marks after the stop mark at length_ are never reached, so the bytes beyond the data may
+    // be left from the chunk before.
+    lineends::Mark(data, length_ / kBlock + 1, marks_.get());
+    marks_[length_ / kBlock] |= uint64_t{1} << (length_ % kBlock);
+    markWord_ = position_ / kBlock;
+    pendingMarks_ = marks_[markWord_] & (~uint64_t{0} << (position_ % kBlock));
+    chunkAscii_ = IsAscii(data, length_);
+  }
+  return true;
+}
+
+// The offset of the next line feed or carriage return in the chunk, or length_ when none is left.
+inline size_t TextInputStream::NextLineEnd() {
+  while (pendingMarks_ == 0) {
+    pendingMarks_ = marks_[++markWord_];
+  }
+  const size_t end = markWord_ * kBlock + static_cast<size_t>(std::countr_zero(pendingMarks_));
+  pendingMarks_ &= pendingMarks_ - 1;
+  return end;
+}
+
+bool TextInputStream::EndOfFile() { return position_ >= length_ && !Fill() && readError_ == 0; }
+
+std::string TextInputStream::ReadLine() {
+  std::string line;
+  bool ascii = true;
+  for (;;) {
+    if (position_ >= length_ && !Fill()) {
+      if (readError_ != 0) {
+        throw IOException(readError_, Describe("Cannot read", path_, readError_));
+      }
+      break;
+    }
+    ascii = ascii && chunkAscii_;
+    const char* data = buffer_.get();
+    const size_t end = NextLineEnd();
+    line.append(data + position_, end - position_);
+    position_ = end + 1;
+    if (end == length_) {
+      continue;  // the line goes on in the next chunk
+    }
+    if (data[end] == '\r') {
+      if (position_ == length_) {
+        pendingCarriageReturn_ = true;
+      } else if (data[position_] == '\n') {
+        ++position_;
+        NextLineEnd();
+      }
+    }
+    break;
+  }
+  if (!ascii) {
+    line = ToValidUtf8(line);
+  }
+  return line;
+}
+
+}  // namespace fw

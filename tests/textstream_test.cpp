@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/errors.h"
+#include "framework/folderitem.h"
+#include "framework/lineends.h"
+#include "framework/textstream.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr size_t kChunk = fw::TextInputStream::ChunkSize;
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+class TextInputStreamTest : public testing::Test {
+ protected:
+  fw::FolderItem Write(const std::string& bytes) {
+    const std::filesystem::path path =
+        std::filesystem::path(folder_.path().toStdString()) / ("file" + std::to_string(++count_) + ".txt");
+    std::ofstream(path, std::ios::binary) << bytes;
+    return fw::FolderItem(path);
+  }
+
+  // Reads the way the settings import does: lines while the stream is not at its end.
+  static std::vector<std::string> ReadAll(const fw::FolderItem& item) {
+    const auto stream = fw::TextInputStream::Open(item);
+    std::vector<std::string> lines;
+    while (!stream->EndOfFile()) {
+      lines.push_back(stream->ReadLine());
+      if (lines.size() > 1000) {
+        ADD_FAILURE() << "the stream never reaches its end";
+        break;
+      }
+    }
+    // Reading on at the end gives the empty text and stays at the end.
+    EXPECT_EQ(stream->ReadLine(), "");
+    EXPECT_EQ(stream->ReadLine(), "");
+    EXPECT_TRUE(stream->EndOfFile());
+    return lines;
+  }
+
+  QTemporaryDir folder_;
+  int count_ = 0;
+};
+
+TEST_F(TextInputStreamTest, SplitsLinesAtEveryKindOfLineEnding) {
+  const std::string r = kReplacement;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } const cases[] = {
+      {"empty file", "", {}},
+      {"line feeds", "a\nb\n", {"a", "b"}},
+      {"no final line ending", "a\nb", {"a", "b"}},
+      {"carriage return and line feed", "a\r\nb\r\n", {"a", "b"}},
+      {"lone carriage returns", "a\rb\r", {"a", "b"}},
+      {"mixed endings", "a\nb\r\nc\rd", {"a", "b", "c", "d"}},
+      {"carriage return before a pair", "a\r\r\nb", {"a", "", "b"}},
+      {"line feed then carriage return", "a\n\rb", {"a", "", "b"}},
+      {"blank lines kept", "a\n\n\nb\n", {"a", "", "", "b"}},
+      {"blank last line", "a\n\n", {"a", ""}},
+      {"one line ending", "\n", {""}},
+      {"blanks kept", " 1 \t\n", {" 1 \t"}},
+      {"byte-order mark dropped", "\xEF\xBB\xBF" "a\nb", {"a", "b"}},
+      {"byte-order mark alone", "\xEF\xBB\xBF", {}},
+      {"byte-order mark then line ending", "\xEF\xBB\xBF\n", {""}},
+      {"byte-order mark inside kept", "a\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
+      {"half a byte-order mark", "\xEF\xBB" "a", {r + r + "a"}},
+      {"multibyte characters", "Café\n日本\n", {"Café", "日本"}},
+      {"invalid bytes replaced", "a\xFF" "b\n\xC3\n\xE2\x82", {"a" + r + "b", r, r + r}},
+      {"NUL kept", "a\0b\n\0"s, {"a\0b"s, "\0"s}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadAll(Write(c.bytes)), c.lines);
+  }
+}
+
+TEST_F(TextInputStreamTest, LinesAcrossChunkBoundaries) {
+  const std::string fill(kChunk - 1, 'x');
+  const std::string longLine(3 * kChunk + 5, 'a');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } const cases[] = {
+      {"pair split by the boundary", fill + "\r\ny\n", {fill, "y"}},
+      {"pair split by the boundary at the end", fill + "\r\n", {fill}},
+      {"carriage return last in chunk and file", fill + "\r", {fill}},
+      {"two carriage returns at the boundary", fill + "\r\rz", {fill, "", "z"}},
+      {"line feed last in chunk", fill + "\n", {fill}},
+      {"line feed last in chunk, more follows", fill + "\nz", {fill, "z"}},
+      {"character split by the boundary", fill + "é\n", {fill + "é"}},
+      {"line longer than several chunks", longLine + "\nb", {longLine, "b"}},
+      {"byte-order mark and a full chunk", "\xEF\xBB\xBF" + std::string(kChunk - 4, 'x') + "\r\n",
+       {std::string(kChunk - 4, 'x')}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadAll(Write(c.bytes)), c.lines);
+  }
+}
+
+TEST_F(TextInputStreamTest, ReadsPastTheEndGiveEmptyLines) {
+  // The settings import makes 29 reads a pass and tests the end only before a pass.
+  const auto stream = fw::TextInputStream::Open(Write("1\n2\n"));
+  ASSERT_FALSE(stream->EndOfFile());
+  EXPECT_EQ(stream->ReadLine(), "1");
+  EXPECT_EQ(stream->ReadLine(), "2");
+  EXPECT_TRUE(stream->EndOfFile());
+  EXPECT_EQ(stream->ReadLine(), "");
+  EXPECT_TRUE(stream->EndOfFile());
+}
+
+TEST_F(TextInputStreamTest, AClosedStreamIsAtItsEnd) {
+  const auto stream = fw::TextInputStream::Open(Write("a\nb\n"));
+  EXPECT_EQ(stream->ReadLine(), "a");
+  stream->Close();
+  EXPECT_TRUE(stream->EndOfFile());
+  EXPECT_EQ(stream->ReadLine(), "");
+  stream->Close();
+}
+
+TEST_F(TextInputStreamTest, AMissingFileRaisesWithItsErrorNumber) {
+  const std::filesystem::path path = std::filesystem::path(folder_.path().toStdString()) / "missing.txt";
+  try {
+    fw::TextInputStream::Open(fw::FolderItem(path));
+    FAIL() << "no error raised";
+  } catch (const fw::IOException& error) {
+    EXPECT_EQ(error.ErrorNumber(), ENOENT);
+    EXPECT_NE(error.Message().find(path.string()), std::string::npos) << error.Message();
+  }
+}
+
+TEST_F(TextInputStreamTest, AFolderRaises) {
+  const std::filesystem::path path = std::filesystem::path(folder_.path().toStdString()) / "Preferences.txt";
+  std::filesystem::create_directory(path);
+  try {
+    fw::TextInputStream::Open(fw::FolderItem(path));
+    FAIL() << "no error raised";
+  } catch (const fw::IOException& error) {
+    EXPECT_EQ(error.ErrorNumber(), EISDIR);
+  }
+}
+
+TEST_F(TextInputStreamTest, AFailedReadRaisesFromReadLine) {
+  // Reading this process's memory from address 0 fails with an I/O error on Linux.
+  const fw::FolderItem item(std::filesystem::path("/proc/self/mem"));
+  if (!item.Exists()) {
+    GTEST_SKIP() << "no /proc/self/mem on this system";
+  }
+  const auto stream = fw::TextInputStream::Open(item);
+  EXPECT_FALSE(stream->EndOfFile());  // a line may yet come; the read reports the failure
+  try {
+    (void)stream->ReadLine();
+    FAIL() << "no error raised";
+  } catch (const fw::IOException& error) {
+    EXPECT_EQ(error.ErrorNumber(), EIO);
+  }
+  EXPECT_THROW((void)stream->ReadLine(), fw::IOException);
+}
+
+TEST(LineEnds, MarksExactlyTheLineFeedsAndCarriageReturns) {
+  // Bytes that differ from a line ending only in a high bit or a low bit must not be marked.
+  std::string data(3 * fw::lineends::BlockSize, 'x');
+  const struct {
+    size_t at;
+    char byte;
+  } placed[] = {
+      {0, '\n'},   {1, '\r'},   {7, '\n'},   {8, '\x8A'}, {9, '\x8D'}, {10, '\x0B'}, {11, '\x0C'},
+      {12, '\x09'}, {13, '\0'},  {14, '\r'},  {15, '\xFF'}, {31, '\n'},  {32, '\x80'}, {62, '\r'},
+      {63, '\n'},  {64, '\n'},  {100, '\xAA'}, {127, '\r'}, {128, '\x0A'}, {191, '\x8A'},
+  };
+  for (const auto& p : placed) {
+    data[p.at] = p.byte;
+  }
+  uint64_t expected[3] = {};
+  for (size_t i = 0; i < data.size(); ++i) {
+    if (data[i] == '\n' || data[i] == '\r') {
+      expected[i / 64] |= uint64_t{1} << (i % 64);
+    }
+  }
+  uint64_t vector[3] = {};
+  uint64_t portable[3] = {};
+  fw::lineends::Mark(data.data(), 3, vector);
+  fw::lineends::MarkPortable(data.data(), 3, portable);
+  for (size_t block = 0; block < 3; ++block) {
+    SCOPED_TRACE("block " + std::to_string(block));
+    EXPECT_EQ(vector[block], expected[block]);
+    EXPECT_EQ(portable[block], expected[block]);
+  }
+}
+
+TEST(LineEnds, EveryByteValueBesideLineEndings) {
+  for (int value = 0; value < 256; ++value) {
+    std::string block(fw::lineends::BlockSize, static_cast<char>(value));
+    block[5] = '\n';
+    block[40] = '\r';
+    const uint64_t expected = value == '\n' || value == '\r' ? ~uint64_t{0}
+                                                              : (uint64_t{1} << 5) | (uint64_t{1} << 40);
+    uint64_t vector = 0;
+    uint64_t portable = 0;
+    fw::lineends::Mark(block.data(), 1, &vector);
+    fw::lineends::MarkPortable(block.data(), 1, &portable);
+    ASSERT_EQ(vector, expected) << value;
+    ASSERT_EQ(portable, expected) << value;
+  }
+}
+
+}  // namespace
