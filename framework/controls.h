@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,8 @@
 #include "framework/object.h"
 #include "framework/window.h"
 
+class QEvent;
+class QObject;
 class QWidget;
 class QTimer;
 
@@ -90,16 +93,27 @@ class RectControl : public Control {
   // The widget into which this control's children are placed (a tab page, a group box).
   virtual QWidget* ChildContainer(int32_t tabPanelIndex) const;
   void RaiseOpen() override { RaiseEvent(kOpen); }
-  // Places the widget at its window coordinates inside its current parent.
+  // Places the widget at its window coordinates inside the container that InitialParent names.
   void Place();
 
  protected:
-  // Each kind makes its own widget.
+  // Each kind makes its own widget. Connections to its signals use Link() as their context.
   virtual QWidget* MakeWidget() = 0;
   virtual void ApplyFont();
+  // Keyboard focus follows TabStop; kinds with inner widgets apply it to them too.
+  virtual void ApplyFocusPolicy();
+  // Sees the widget's events (and those of objects a kind watches) before they are handled;
+  // true consumes the event.
+  virtual bool FilterEvent(QObject* watched, QEvent* event);
+  // Lives on the widget and goes away before the control does: the context for connections,
+  // so that no signal reaches a control that is being destroyed.
+  QObject* Link() const;
 
  private:
+  QWidget* Container() const;
+
   QPointer<QWidget> widget_;
+  QPointer<QObject> link_;
   int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool enabled_ = true;
   bool visible_ = true;
@@ -136,11 +150,21 @@ class TabPanel : public RectControl {
   int32_t PanelCount() const;
   int32_t Value() const;  // the selected page, from 0
   void SetValue(int32_t page);
+  bool SmallTabs() const { return smallTabs_; }
   void SetSmallTabs(bool value);
   QWidget* ChildContainer(int32_t tabPanelIndex) const override;  // page tabPanelIndex, from 1
 
  protected:
   QWidget* MakeWidget() override;
+  void ApplyFocusPolicy() override;
+  bool FilterEvent(QObject* watched, QEvent* event) override;
+
+ private:
+  // The pages get their geometry from the tab widget's layout: keeps the controls on them
+  // at their window coordinates whenever it changes.
+  void PlaceChildren();
+
+  bool smallTabs_ = false;
 };
 
 class GroupBox : public RectControl {
@@ -166,10 +190,16 @@ class Label : public RectControl {
   void SetTextColor(Color color);
   void SetMultiLine(bool value);
   void SetSelectable(bool value);
+  bool Transparent() const { return transparent_; }
   void SetTransparent(bool value);
 
  protected:
   QWidget* MakeWidget() override;
+
+ private:
+  int32_t textAlign_ = 0;
+  Color textColor_;
+  bool transparent_ = false;
 };
 
 class TextField : public RectControl {
@@ -200,6 +230,17 @@ class TextField : public RectControl {
 
  protected:
   QWidget* MakeWidget() override;
+  void ApplyFocusPolicy() override;
+  bool FilterEvent(QObject* watched, QEvent* event) override;
+
+ private:
+  int32_t alignment_ = 0;
+  Color textColor_;
+  Color backColor_{255, 255, 255};
+  std::string mask_;
+  std::string format_;
+  bool useFocusRing_ = false;
+  bool acceptTabs_ = false;
 };
 
 class CheckBox : public RectControl {
@@ -235,6 +276,10 @@ class RadioButton : public RectControl {
 
  protected:
   QWidget* MakeWidget() override;
+
+ private:
+  // The other members of this control array on the same window.
+  void DeselectOthers();
 };
 
 class PushButton : public RectControl {
@@ -245,13 +290,19 @@ class PushButton : public RectControl {
   std::string Caption() const;
   void SetCaption(const std::string& caption);
   void SetDefault(bool value);
+  bool Cancel() const { return cancel_; }
   void SetCancel(bool value);
+  int32_t ButtonStyle() const { return buttonStyle_; }
   void SetButtonStyle(int32_t style);
   // As if the person clicked it: raises Action when enabled.
   void Push();
 
  protected:
   QWidget* MakeWidget() override;
+
+ private:
+  bool cancel_ = false;
+  int32_t buttonStyle_ = 0;
 };
 
 class PopupMenu : public RectControl {
@@ -278,10 +329,15 @@ class UpDownArrows : public RectControl {
   static constexpr int32_t kDown = 16;
   static const ClassInfo& ClassOf();  // AcceptFocus
   const ClassInfo& Class() const override { return ClassOf(); }
+  bool AcceptFocus() const { return acceptFocus_; }
   void SetAcceptFocus(bool value);
 
  protected:
   QWidget* MakeWidget() override;
+  void ApplyFocusPolicy() override;
+
+ private:
+  bool acceptFocus_ = false;
 };
 
 // A timer held by its window like a control. Mode 0 off, 1 once, 2 repeating every Period ms.
@@ -305,6 +361,9 @@ class Timer : public Control {
   void Fire();
 
   QPointer<QTimer> timer_;
+  // The owning window, when it is held by a shared pointer: a timer that outlives it stays quiet.
+  std::weak_ptr<Object> windowRef_;
+  bool windowTracked_ = false;
   int32_t mode_ = 0;
   int32_t period_ = 1000;
 };

@@ -136,6 +136,7 @@ void Window::Show() {
   }
   if (!opened_) {
     opened_ = true;
+    detail::PrepareControls(*this);
     // The controls' Open events run once, just before the window first appears.
     for (const Registered& control : controls_) {
       control.object->RaiseOpen();

@@ -119,6 +119,9 @@ void ReleaseWindowList();
 // Hooks of the menu layer: show a bar in a window, and bring a window's menus up to date.
 namespace detail {
 void InstallMenuBarView(Window& window, const std::shared_ptr<MenuBar>& bar);
+// Hook of the control layer: places the window's controls and arranges their keyboard-focus
+// order, once, before the window first appears.
+void PrepareControls(Window& window);
 }
 
 }  // namespace fw

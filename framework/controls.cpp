@@ -1,0 +1,1087 @@
+#include "framework/controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "framework/errors.h"
+
+namespace fw {
+
+namespace {
+
+// Text without a size of its own is drawn at this many pixels (a point is a pixel, as on the
+// 72-dpi grid the designs are drawn on).
+constexpr int kDefaultTextPixels = 13;
+
+bool contextualClick = false;
+
+// Marks the time a MouseDown handler runs for a press that asks for a contextual menu.
+class ContextualScope {
+ public:
+  explicit ContextualScope(bool contextual) : saved_(contextualClick) { contextualClick = contextual; }
+  ~ContextualScope() { contextualClick = saved_; }
+  ContextualScope(const ContextualScope&) = delete;
+  ContextualScope& operator=(const ContextualScope&) = delete;
+
+ private:
+  bool saved_;
+};
+
+// Sits on a control's widget: watches its events and is the context of its connections.
+class ControlLink : public QObject {
+ public:
+  explicit ControlLink(std::function<bool(QObject*, QEvent*)> filter) : filter_(std::move(filter)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override { return filter_(watched, event); }
+
+ private:
+  std::function<bool(QObject*, QEvent*)> filter_;
+};
+
+// A radio button that a click selects but never deselects: the members of an array are kept
+// exclusive by the framework, which lets code deselect every member.
+class RadioWidget : public QRadioButton {
+ public:
+  RadioWidget() { setAutoExclusive(false); }
+
+ protected:
+  void nextCheckState() override { setChecked(true); }
+};
+
+// Two small arrow buttons, one above the other.
+class ArrowsWidget : public QWidget {
+ public:
+  ArrowsWidget() : up(new QToolButton(this)), down(new QToolButton(this)) {
+    for (QToolButton* button : {up, down}) {
+      button->setAutoRepeat(true);
+      button->setFocusPolicy(Qt::NoFocus);
+    }
+    up->setArrowType(Qt::UpArrow);
+    down->setArrowType(Qt::DownArrow);
+  }
+
+  QToolButton* up;
+  QToolButton* down;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    const int upper = height() / 2;
+    up->setGeometry(0, 0, width(), upper);
+    down->setGeometry(0, upper, width(), height() - upper);
+  }
+};
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+std::string FromQt(const QString& text) { return text.toStdString(); }
+QColor ToQt(Color color) { return QColor(color.red, color.green, color.blue); }
+
+QStringList SplitList(const std::string& items) {
+  if (items.empty()) {
+    return {};
+  }
+  return ToQt(items).split(QChar('\r'));
+}
+
+// The origin of ancestor's coordinates in widget's, walking up the parents; (0,0) when
+// ancestor is not above widget.
+QPoint OffsetFrom(const QWidget* widget, const QWidget* ancestor) {
+  QPoint offset;
+  for (const QWidget* w = widget; w != nullptr && w != ancestor; w = w->parentWidget()) {
+    if (w->isWindow()) {
+      return QPoint();
+    }
+    offset -= w->pos();
+  }
+  return offset;
+}
+
+// "#" admits one digit, any other character stands for itself; a run of n "#" admits up to n digits.
+QString MaskPattern(const std::string& mask) {
+  QString pattern;
+  for (size_t i = 0; i < mask.size();) {
+    if (mask[i] == '#') {
+      size_t run = 0;
+      while (i < mask.size() && mask[i] == '#') {
+        ++run;
+        ++i;
+      }
+      pattern += QStringLiteral("[0-9]{0,%1}").arg(run);
+    } else {
+      pattern += QRegularExpression::escape(QString(QChar(static_cast<uchar>(mask[i]))));
+      ++i;
+    }
+  }
+  return pattern;
+}
+
+template <class W>
+W* Require(QWidget* widget) {
+  if (widget == nullptr) {
+    throw NilObjectException("The control has no widget");
+  }
+  return static_cast<W*>(widget);
+}
+
+}  // namespace
+
+bool IsContextualClick() { return contextualClick; }
+
+// ---- Control ----
+
+const ClassInfo& Control::ClassOf() {
+  static const ClassInfo info{"Control",
+                              &Object::ClassOf(),
+                              {
+                                  Prop<&Control::SetName>("Name"),
+                                  Prop<&Control::SetIndex>("Index"),
+                              }};
+  return info;
+}
+
+// ---- RectControl ----
+
+const ClassInfo& RectControl::ClassOf() {
+  static const ClassInfo info{"RectControl",
+                              &Control::ClassOf(),
+                              {
+                                  Prop<&RectControl::SetLeft>("Left"),
+                                  Prop<&RectControl::SetTop>("Top"),
+                                  Prop<&RectControl::SetWidth>("Width"),
+                                  Prop<&RectControl::SetHeight>("Height"),
+                                  // The windows cannot be resized: the locks have nothing to keep.
+                                  Ignored("LockLeft", PropertyType::Boolean),
+                                  Ignored("LockTop", PropertyType::Boolean),
+                                  Ignored("LockRight", PropertyType::Boolean),
+                                  Ignored("LockBottom", PropertyType::Boolean),
+                                  Prop<&RectControl::SetTabPanelIndex>("TabPanelIndex"),
+                                  Prop<&RectControl::SetTabIndex>("TabIndex"),
+                                  Prop<&RectControl::SetTabStop>("TabStop"),
+                                  Prop<&RectControl::SetEnabled>("Enabled"),
+                                  Prop<&RectControl::SetVisible>("Visible"),
+                                  Prop<&RectControl::SetHelpTag>("HelpTag"),
+                                  // Qt already draws the controls of an inactive window inactive.
+                                  Ignored("AutoDeactivate", PropertyType::Boolean),
+                                  Prop<&RectControl::SetInitialParent>("InitialParent"),
+                                  Prop<&RectControl::SetTextFont>("TextFont"),
+                                  Prop<&RectControl::SetBold>("Bold"),
+                                  Prop<&RectControl::SetItalic>("Italic"),
+                                  Prop<&RectControl::SetUnderline>("Underline"),
+                              }};
+  return info;
+}
+
+RectControl::~RectControl() {
+  // The link goes first: no signal or event reaches this half-destroyed control.
+  delete link_.data();
+  delete widget_.data();
+}
+
+void RectControl::Constructor() {
+  if (widget_) {
+    return;
+  }
+  Window* window = TrueWindow();
+  if (window == nullptr) {
+    throw NilObjectException("A control was constructed without its window");
+  }
+  auto* link = new ControlLink([this](QObject* watched, QEvent* event) { return FilterEvent(watched, event); });
+  link_ = link;
+  QWidget* widget = MakeWidget();
+  widget->setParent(window->ContentArea());
+  link->setParent(widget);
+  widget->installEventFilter(link);
+  widget_ = widget;
+  ApplyFont();
+  ApplyFocusPolicy();
+  widget->setEnabled(enabled_);
+  widget->setToolTip(ToQt(helpTag_));
+  Place();
+}
+
+QObject* RectControl::Link() const { return link_.data(); }
+
+bool RectControl::FilterEvent(QObject*, QEvent*) { return false; }
+
+void RectControl::SetLeft(int32_t value) {
+  left_ = value;
+  Place();
+}
+
+void RectControl::SetTop(int32_t value) {
+  top_ = value;
+  Place();
+}
+
+void RectControl::SetWidth(int32_t value) {
+  width_ = value;
+  Place();
+}
+
+void RectControl::SetHeight(int32_t value) {
+  height_ = value;
+  Place();
+}
+
+void RectControl::SetEnabled(bool value) {
+  if (value == enabled_) {
+    return;
+  }
+  enabled_ = value;
+  if (widget_) {
+    widget_->setEnabled(value);
+  }
+}
+
+void RectControl::SetVisible(bool value) {
+  visible_ = value;
+  if (widget_) {
+    widget_->setVisible(value);
+  }
+}
+
+void RectControl::SetHelpTag(const std::string& value) {
+  if (value == helpTag_) {
+    return;
+  }
+  helpTag_ = value;
+  if (widget_) {
+    widget_->setToolTip(ToQt(value));
+  }
+}
+
+void RectControl::SetTabPanelIndex(int32_t value) {
+  tabPanelIndex_ = value;
+  Place();
+}
+
+void RectControl::SetTabStop(bool value) {
+  tabStop_ = value;
+  ApplyFocusPolicy();
+}
+
+void RectControl::ApplyFocusPolicy() {
+  if (widget_) {
+    widget_->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::NoFocus);
+  }
+}
+
+void RectControl::SetInitialParent(const std::string& name) {
+  initialParent_ = name;
+  Place();
+}
+
+void RectControl::SetTextFont(const std::string& name) {
+  fontName_ = name;
+  ApplyFont();
+}
+
+void RectControl::SetBold(bool value) {
+  bold_ = value;
+  ApplyFont();
+}
+
+void RectControl::SetItalic(bool value) {
+  italic_ = value;
+  ApplyFont();
+}
+
+void RectControl::SetUnderline(bool value) {
+  underline_ = value;
+  ApplyFont();
+}
+
+void RectControl::SetTextSize(float points) {
+  textSize_ = points;
+  ApplyFont();
+}
+
+void RectControl::ApplyFont() {
+  if (!widget_) {
+    return;
+  }
+  QFont font = QApplication::font();
+  // "System" is the desktop's interface font.
+  font.setFamily(fontName_.empty() || fontName_ == "System" ? QApplication::font().family() : ToQt(fontName_));
+  const int pixels = textSize_ > 0 ? std::max(1, static_cast<int>(std::lround(textSize_))) : kDefaultTextPixels;
+  font.setPixelSize(pixels);
+  font.setBold(bold_);
+  font.setItalic(italic_);
+  font.setUnderline(underline_);
+  widget_->setFont(font);
+}
+
+void RectControl::Refresh(bool immediately) {
+  if (!widget_) {
+    return;
+  }
+  if (immediately) {
+    widget_->repaint();
+  } else {
+    widget_->update();
+  }
+}
+
+QWidget* RectControl::ChildContainer(int32_t) const { return widget_.data(); }
+
+QWidget* RectControl::Container() const {
+  QWidget* content = TrueWindow()->ContentArea();
+  if (initialParent_.empty()) {
+    return content;
+  }
+  auto parent = std::dynamic_pointer_cast<RectControl>(TrueWindow()->ControlByName(initialParent_));
+  if (!parent || parent.get() == this) {
+    return content;
+  }
+  QWidget* container = parent->ChildContainer(tabPanelIndex_);
+  // A container inside this very control would make a loop of parents.
+  if (container == nullptr || container == widget_ || widget_->isAncestorOf(container) ||
+      !content->isAncestorOf(container)) {
+    return content;
+  }
+  return container;
+}
+
+void RectControl::Place() {
+  // Without its widget the window may be gone too: nothing to place.
+  if (!widget_ || TrueWindow() == nullptr) {
+    return;
+  }
+  QWidget* content = TrueWindow()->ContentArea();
+  QWidget* container = Container();
+  if (widget_->parentWidget() != container) {
+    widget_->setParent(container);
+    // A widget given a new parent is hidden; it shows again as the control says.
+    widget_->setVisible(visible_);
+  }
+  const QPoint origin = OffsetFrom(container, content);
+  widget_->setGeometry(origin.x() + left_, origin.y() + top_, std::max(width_, 0), std::max(height_, 0));
+}
+
+// ---- Preparing a window's controls before it first appears ----
+
+namespace {
+
+// The controls of a window whose widgets lie directly in container, by TabIndex (creation order
+// among equals), each followed by the controls inside it.
+void AppendFocusOrder(Window& window, const QWidget* container, std::vector<QWidget*>& order) {
+  std::vector<RectControl*> members;
+  for (size_t i = 0; i < window.ControlCount(); ++i) {
+    auto* control = dynamic_cast<RectControl*>(window.ControlAt(i).get());
+    if (control != nullptr && control->Widget() != nullptr && control->Widget()->parentWidget() == container) {
+      members.push_back(control);
+    }
+  }
+  std::stable_sort(members.begin(), members.end(),
+                   [](const RectControl* a, const RectControl* b) { return a->TabIndex() < b->TabIndex(); });
+  for (RectControl* control : members) {
+    order.push_back(control->Widget());
+    AppendFocusOrder(window, control->Widget(), order);
+    if (auto* panel = dynamic_cast<TabPanel*>(control)) {
+      for (int32_t page = 1; page <= panel->PanelCount(); ++page) {
+        AppendFocusOrder(window, panel->ChildContainer(page), order);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace detail {
+void PrepareControls(Window& window) {
+  for (size_t i = 0; i < window.ControlCount(); ++i) {
+    if (auto* control = dynamic_cast<RectControl*>(window.ControlAt(i).get())) {
+      control->Place();
+    }
+  }
+  std::vector<QWidget*> order;
+  AppendFocusOrder(window, window.ContentArea(), order);
+  for (size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(order[i - 1], order[i]);
+  }
+}
+}  // namespace detail
+
+// ---- TabPanel ----
+
+const ClassInfo& TabPanel::ClassOf() {
+  static const ClassInfo info{"TabPanel",
+                              &RectControl::ClassOf(),
+                              {
+                                  Prop<&TabPanel::SetTabDefinition>("TabDefinition"),
+                                  Prop<&TabPanel::SetSmallTabs>("SmallTabs"),
+                                  Prop<&TabPanel::SetValue>("Value"),
+                              }};
+  return info;
+}
+
+QWidget* TabPanel::MakeWidget() {
+  auto* tabs = new QTabWidget;
+  // The pages get their places from the tab widget's layout, which runs when it is shown.
+  if (auto* stack = tabs->findChild<QStackedWidget*>()) {
+    stack->installEventFilter(Link());
+  }
+  return tabs;
+}
+
+void TabPanel::SetTabDefinition(const std::string& pages) {
+  auto* tabs = Require<QTabWidget>(Widget());
+  const QStringList titles = SplitList(pages);
+  for (int i = 0; i < titles.size(); ++i) {
+    if (i < tabs->count()) {
+      tabs->setTabText(i, titles[i]);
+    } else {
+      auto* page = new QWidget;
+      page->installEventFilter(Link());
+      tabs->addTab(page, titles[i]);
+    }
+  }
+  while (tabs->count() > titles.size()) {
+    tabs->removeTab(tabs->count() - 1);
+  }
+  PlaceChildren();
+}
+
+int32_t TabPanel::PanelCount() const { return Widget() ? Require<QTabWidget>(Widget())->count() : 0; }
+
+int32_t TabPanel::Value() const { return Require<QTabWidget>(Widget())->currentIndex(); }
+
+void TabPanel::SetValue(int32_t page) {
+  auto* tabs = Require<QTabWidget>(Widget());
+  if (page >= 0 && page < tabs->count()) {
+    tabs->setCurrentIndex(page);
+  }
+}
+
+void TabPanel::SetSmallTabs(bool value) {
+  smallTabs_ = value;
+  if (Widget() != nullptr) {
+    Require<QTabWidget>(Widget())->setDocumentMode(value);
+  }
+}
+
+QWidget* TabPanel::ChildContainer(int32_t tabPanelIndex) const {
+  auto* tabs = Require<QTabWidget>(Widget());
+  if (tabPanelIndex >= 1 && tabPanelIndex <= tabs->count()) {
+    return tabs->widget(tabPanelIndex - 1);
+  }
+  return tabs;
+}
+
+void TabPanel::ApplyFocusPolicy() {
+  RectControl::ApplyFocusPolicy();
+  if (Widget() != nullptr) {
+    Require<QTabWidget>(Widget())->tabBar()->setFocusPolicy(TabStop() ? Qt::StrongFocus : Qt::NoFocus);
+  }
+}
+
+bool TabPanel::FilterEvent(QObject* watched, QEvent* event) {
+  if (watched != Widget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    PlaceChildren();
+  }
+  return false;
+}
+
+void TabPanel::PlaceChildren() {
+  auto* tabs = Require<QTabWidget>(Widget());
+  // Only the shown page gets its geometry from the layout; the others take the same place.
+  if (QWidget* current = tabs->currentWidget()) {
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (tabs->widget(i) != current && tabs->widget(i)->geometry() != current->geometry()) {
+        tabs->widget(i)->setGeometry(current->geometry());
+      }
+    }
+  }
+  Window* window = TrueWindow();
+  for (size_t i = 0; i < window->ControlCount(); ++i) {
+    auto* control = dynamic_cast<RectControl*>(window->ControlAt(i).get());
+    if (control != nullptr && control->Widget() != nullptr && control->Widget()->parentWidget() != nullptr &&
+        tabs->indexOf(control->Widget()->parentWidget()) >= 0) {
+      control->Place();
+    }
+  }
+}
+
+// ---- GroupBox ----
+
+const ClassInfo& GroupBox::ClassOf() {
+  static const ClassInfo info{"GroupBox", &RectControl::ClassOf(), {Prop<&GroupBox::SetCaption>("Caption")}};
+  return info;
+}
+
+QWidget* GroupBox::MakeWidget() { return new QGroupBox; }
+
+std::string GroupBox::Caption() const { return FromQt(Require<QGroupBox>(Widget())->title()); }
+
+void GroupBox::SetCaption(const std::string& caption) {
+  auto* box = Require<QGroupBox>(Widget());
+  if (box->title() != ToQt(caption)) {
+    box->setTitle(ToQt(caption));
+  }
+}
+
+// ---- Label ----
+
+const ClassInfo& Label::ClassOf() {
+  static const ClassInfo info{"Label",
+                              &RectControl::ClassOf(),
+                              {
+                                  Prop<&Label::SetText>("Text"),
+                                  Prop<&Label::SetTextAlign>("TextAlign"),
+                                  Prop<&Label::SetTextColor>("TextColor"),
+                                  Prop<&Label::SetMultiLine>("MultiLine"),
+                                  Prop<&Label::SetSelectable>("Selectable"),
+                                  Prop<&Label::SetTransparent>("Transparent"),
+                                  Ignored("DataSource", PropertyType::String),
+                                  Ignored("DataField", PropertyType::String),
+                              }};
+  return info;
+}
+
+QWidget* Label::MakeWidget() {
+  auto* label = new QLabel;
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return label;
+}
+
+std::string Label::Text() const { return FromQt(Require<QLabel>(Widget())->text()); }
+
+void Label::SetText(const std::string& text) {
+  auto* label = Require<QLabel>(Widget());
+  const QString value = ToQt(text);
+  if (label->text() != value) {
+    label->setText(value);
+  }
+}
+
+int32_t Label::TextAlign() const { return textAlign_; }
+
+void Label::SetTextAlign(int32_t alignment) {
+  textAlign_ = alignment;
+  Qt::Alignment horizontal = Qt::AlignLeft;
+  if (alignment == 1) {
+    horizontal = Qt::AlignHCenter;
+  } else if (alignment == 2) {
+    horizontal = Qt::AlignRight;
+  }
+  Require<QLabel>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+Color Label::TextColor() const { return textColor_; }
+
+void Label::SetTextColor(Color color) {
+  textColor_ = color;
+  auto* label = Require<QLabel>(Widget());
+  QPalette palette = label->palette();
+  // A disabled label keeps the desktop's disabled look.
+  palette.setColor(QPalette::Active, QPalette::WindowText, ToQt(color));
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, ToQt(color));
+  label->setPalette(palette);
+}
+
+void Label::SetMultiLine(bool value) { Require<QLabel>(Widget())->setWordWrap(value); }
+
+void Label::SetSelectable(bool value) {
+  Require<QLabel>(Widget())->setTextInteractionFlags(value ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+}
+
+void Label::SetTransparent(bool value) {
+  // A label paints no background of its own either way; the value is kept for the code that asks.
+  transparent_ = value;
+}
+
+// ---- TextField ----
+
+const ClassInfo& TextField::ClassOf() {
+  static const ClassInfo info{"TextField",
+                              &RectControl::ClassOf(),
+                              {
+                                  Prop<&TextField::SetBorder>("Border"),
+                                  Prop<&TextField::SetPassword>("Password"),
+                                  Prop<&TextField::SetUseFocusRing>("UseFocusRing"),
+                                  Prop<&TextField::SetTextColor>("TextColor"),
+                                  Prop<&TextField::SetBackColor>("BackColor"),
+                                  Prop<&TextField::SetFormat>("Format"),
+                                  Prop<&TextField::SetCueText>("CueText"),
+                                  Prop<&TextField::SetText>("Text"),
+                                  Prop<&TextField::SetMask>("Mask"),
+                                  Prop<&TextField::SetReadOnly>("ReadOnly"),
+                                  Prop<&TextField::SetLimitText>("LimitText"),
+                                  Prop<&TextField::SetAcceptTabs>("AcceptTabs"),
+                                  Prop<&TextField::SetAlignment>("Alignment"),
+                                  Ignored("DataSource", PropertyType::String),
+                                  Ignored("DataField", PropertyType::String),
+                              }};
+  return info;
+}
+
+QWidget* TextField::MakeWidget() {
+  auto* field = new QLineEdit;
+  // A press of the right button goes to the MouseDown handler, which may pop up a menu.
+  field->setContextMenuPolicy(Qt::NoContextMenu);
+  QObject::connect(field, &QLineEdit::cursorPositionChanged, Link(), [this] { RaiseEventFromDesktop(kSelChange); });
+  QObject::connect(field, &QLineEdit::selectionChanged, Link(), [this] { RaiseEventFromDesktop(kSelChange); });
+  return field;
+}
+
+void TextField::ApplyFocusPolicy() {
+  // A field outside the tab order still takes the focus when clicked, or it could not be typed in.
+  if (Widget() != nullptr) {
+    Widget()->setFocusPolicy(TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+bool TextField::FilterEvent(QObject* watched, QEvent* event) {
+  if (watched != Widget()) {
+    return false;
+  }
+  auto* field = static_cast<QLineEdit*>(Widget());
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    bool contextual = mouse->button() == Qt::RightButton;
+#ifdef Q_OS_MACOS
+    // Qt reports the Control key as Meta on macOS.
+    contextual = contextual || (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::MetaModifier));
+#endif
+    QPointer<QLineEdit> alive(field);
+    if (contextual) {
+      // An Edit menu popped up by the handler acts on this field.
+      field->setFocus(Qt::MouseFocusReason);
+    }
+    const QPoint at = mouse->position().toPoint();
+    ContextualScope scope(contextual);
+    const bool consumed = RaiseMouseEventFromDesktop(kMouseDown, at.x(), at.y());
+    return consumed || !alive;
+  }
+  if (event->type() == QEvent::KeyPress && acceptTabs_ && !field->isReadOnly()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
+      field->insert(QStringLiteral("\t"));
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string TextField::Text() const { return FromQt(Require<QLineEdit>(Widget())->text()); }
+
+void TextField::SetText(const std::string& text) {
+  auto* field = Require<QLineEdit>(Widget());
+  const QString value = ToQt(text);
+  if (field->text() == value) {
+    return;
+  }
+  // Text from code raises no event and is not checked against the mask.
+  const QSignalBlocker blocker(field);
+  field->setText(value);
+}
+
+int32_t TextField::Alignment() const { return alignment_; }
+
+void TextField::SetAlignment(int32_t alignment) {
+  alignment_ = alignment;
+  Qt::Alignment horizontal = Qt::AlignLeft;
+  if (alignment == 2) {
+    horizontal = Qt::AlignHCenter;
+  } else if (alignment == 3) {
+    horizontal = Qt::AlignRight;
+  }
+  Require<QLineEdit>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+Color TextField::TextColor() const { return textColor_; }
+
+void TextField::SetTextColor(Color color) {
+  textColor_ = color;
+  auto* field = Require<QLineEdit>(Widget());
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Active, QPalette::Text, ToQt(color));
+  palette.setColor(QPalette::Inactive, QPalette::Text, ToQt(color));
+  field->setPalette(palette);
+}
+
+void TextField::SetBackColor(Color color) {
+  backColor_ = color;
+  auto* field = Require<QLineEdit>(Widget());
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Active, QPalette::Base, ToQt(color));
+  palette.setColor(QPalette::Inactive, QPalette::Base, ToQt(color));
+  field->setPalette(palette);
+}
+
+const std::string& TextField::Mask() const { return mask_; }
+
+void TextField::SetMask(const std::string& mask) {
+  auto* field = Require<QLineEdit>(Widget());
+  if (mask == mask_ && (mask.empty() || field->validator() != nullptr)) {
+    return;
+  }
+  mask_ = mask;
+  const QValidator* old = field->validator();
+  if (mask.empty()) {
+    field->setValidator(nullptr);
+  } else {
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(MaskPattern(mask)), field));
+  }
+  delete old;
+}
+
+void TextField::SetBorder(bool value) { Require<QLineEdit>(Widget())->setFrame(value); }
+
+void TextField::SetPassword(bool value) {
+  Require<QLineEdit>(Widget())->setEchoMode(value ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextField::SetUseFocusRing(bool value) {
+  useFocusRing_ = value;
+  Require<QLineEdit>(Widget())->setAttribute(Qt::WA_MacShowFocusRect, value);
+}
+
+void TextField::SetFormat(const std::string& format) {
+  // No design gives a format; the text is shown as it stands.
+  format_ = format;
+}
+
+void TextField::SetCueText(const std::string& text) { Require<QLineEdit>(Widget())->setPlaceholderText(ToQt(text)); }
+
+void TextField::SetReadOnly(bool value) { Require<QLineEdit>(Widget())->setReadOnly(value); }
+
+void TextField::SetLimitText(int32_t count) {
+  // QLineEdit's own default is its largest length.
+  Require<QLineEdit>(Widget())->setMaxLength(count > 0 ? count : 32767);
+}
+
+void TextField::SetAcceptTabs(bool value) { acceptTabs_ = value; }
+
+// ---- CheckBox ----
+
+const ClassInfo& CheckBox::ClassOf() {
+  static const ClassInfo info{"CheckBox",
+                              &RectControl::ClassOf(),
+                              {
+                                  Prop<&CheckBox::SetCaption>("Caption"),
+                                  Prop<&CheckBox::SetState>("State"),
+                                  Prop<&CheckBox::SetValue>("Value"),
+                                  Ignored("DataSource", PropertyType::String),
+                                  Ignored("DataField", PropertyType::String),
+                              }};
+  return info;
+}
+
+QWidget* CheckBox::MakeWidget() {
+  auto* box = new QCheckBox;
+  QObject::connect(box, &QCheckBox::clicked, Link(), [this, box] {
+    // A click leaves the indeterminate state for good.
+    box->setTristate(box->checkState() == Qt::PartiallyChecked);
+    RaiseEventFromDesktop(kAction);
+  });
+  return box;
+}
+
+std::string CheckBox::Caption() const { return FromQt(Require<QCheckBox>(Widget())->text()); }
+
+void CheckBox::SetCaption(const std::string& caption) {
+  auto* box = Require<QCheckBox>(Widget());
+  if (box->text() != ToQt(caption)) {
+    box->setText(ToQt(caption));
+  }
+}
+
+bool CheckBox::Value() const { return Require<QCheckBox>(Widget())->checkState() == Qt::Checked; }
+
+void CheckBox::SetValue(bool value) { SetState(value ? 1 : 0); }
+
+int32_t CheckBox::State() const {
+  switch (Require<QCheckBox>(Widget())->checkState()) {
+    case Qt::Checked:
+      return 1;
+    case Qt::PartiallyChecked:
+      return 2;
+    case Qt::Unchecked:
+      break;
+  }
+  return 0;
+}
+
+void CheckBox::SetState(int32_t state) {
+  auto* box = Require<QCheckBox>(Widget());
+  {
+    const QSignalBlocker blocker(box);
+    box->setTristate(state == 2);
+    box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  }
+  RaiseEvent(kAction);
+}
+
+// ---- RadioButton ----
+
+const ClassInfo& RadioButton::ClassOf() {
+  static const ClassInfo info{"RadioButton",
+                              &RectControl::ClassOf(),
+                              {
+                                  Prop<&RadioButton::SetCaption>("Caption"),
+                                  Prop<&RadioButton::SetValue>("Value"),
+                              }};
+  return info;
+}
+
+void RadioButton::Constructor(int32_t index) {
+  SetIndex(index);
+  RectControl::Constructor();
+}
+
+QWidget* RadioButton::MakeWidget() {
+  auto* button = new RadioWidget;
+  QObject::connect(button, &QRadioButton::clicked, Link(), [this] {
+    DeselectOthers();
+    RaiseEventFromDesktop(kAction);
+  });
+  return button;
+}
+
+std::string RadioButton::Caption() const { return FromQt(Require<QRadioButton>(Widget())->text()); }
+
+void RadioButton::SetCaption(const std::string& caption) {
+  auto* button = Require<QRadioButton>(Widget());
+  if (button->text() != ToQt(caption)) {
+    button->setText(ToQt(caption));
+  }
+}
+
+bool RadioButton::Value() const { return Require<QRadioButton>(Widget())->isChecked(); }
+
+void RadioButton::SetValue(bool value) {
+  auto* button = Require<QRadioButton>(Widget());
+  {
+    const QSignalBlocker blocker(button);
+    button->setChecked(value);
+  }
+  if (value) {
+    DeselectOthers();
+  }
+  RaiseEvent(kAction);
+}
+
+void RadioButton::DeselectOthers() {
+  Window* window = TrueWindow();
+  if (window == nullptr || Name().empty()) {
+    return;
+  }
+  for (size_t i = 0; i < window->ControlCount(); ++i) {
+    auto* other = dynamic_cast<RadioButton*>(window->ControlAt(i).get());
+    if (other != nullptr && other != this && other->Name() == Name() && other->Widget() != nullptr) {
+      auto* button = static_cast<QRadioButton*>(other->Widget());
+      const QSignalBlocker blocker(button);
+      button->setChecked(false);
+    }
+  }
+}
+
+// ---- PushButton ----
+
+const ClassInfo& PushButton::ClassOf() {
+  static const ClassInfo info{"PushButton",
+                              &RectControl::ClassOf(),
+                              {
+                                  Prop<&PushButton::SetCaption>("Caption"),
+                                  Prop<&PushButton::SetDefault>("Default"),
+                                  Prop<&PushButton::SetCancel>("Cancel"),
+                                  Prop<&PushButton::SetButtonStyle>("ButtonStyle"),
+                              }};
+  return info;
+}
+
+QWidget* PushButton::MakeWidget() {
+  auto* button = new QPushButton;
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, Link(), [this] { RaiseEventFromDesktop(kAction); });
+  return button;
+}
+
+std::string PushButton::Caption() const { return FromQt(Require<QPushButton>(Widget())->text()); }
+
+void PushButton::SetCaption(const std::string& caption) {
+  auto* button = Require<QPushButton>(Widget());
+  if (button->text() != ToQt(caption)) {
+    button->setText(ToQt(caption));
+  }
+}
+
+void PushButton::SetDefault(bool value) { Require<QPushButton>(Widget())->setDefault(value); }
+
+void PushButton::SetCancel(bool value) { cancel_ = value; }
+
+void PushButton::SetButtonStyle(int32_t style) {
+  // Every style draws as the desktop's ordinary push button.
+  buttonStyle_ = style;
+}
+
+void PushButton::Push() {
+  if (Enabled()) {
+    RaiseEvent(kAction);
+  }
+}
+
+// ---- PopupMenu ----
+
+const ClassInfo& PopupMenu::ClassOf() {
+  static const ClassInfo info{"PopupMenu",
+                              &RectControl::ClassOf(),
+                              {
+                                  Prop<&PopupMenu::SetInitialValue>("InitialValue"),
+                                  Prop<&PopupMenu::SetListIndex>("ListIndex"),
+                                  Ignored("DataSource", PropertyType::String),
+                                  Ignored("DataField", PropertyType::String),
+                              }};
+  return info;
+}
+
+QWidget* PopupMenu::MakeWidget() {
+  auto* box = new QComboBox;
+  QObject::connect(box, &QComboBox::activated, Link(), [this] { RaiseEventFromDesktop(kChange); });
+  return box;
+}
+
+void PopupMenu::SetInitialValue(const std::string& items) {
+  auto* box = Require<QComboBox>(Widget());
+  const QSignalBlocker blocker(box);
+  box->clear();
+  box->addItems(SplitList(items));
+  // A new list has no row selected.
+  box->setCurrentIndex(-1);
+}
+
+int32_t PopupMenu::ListCount() const { return Require<QComboBox>(Widget())->count(); }
+
+std::string PopupMenu::List(int32_t row) const { return FromQt(Require<QComboBox>(Widget())->itemText(row)); }
+
+int32_t PopupMenu::ListIndex() const { return Require<QComboBox>(Widget())->currentIndex(); }
+
+void PopupMenu::SetListIndex(int32_t row) {
+  auto* box = Require<QComboBox>(Widget());
+  {
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(row >= 0 && row < box->count() ? row : -1);
+  }
+  RaiseEvent(kChange);
+}
+
+std::string PopupMenu::Text() const { return FromQt(Require<QComboBox>(Widget())->currentText()); }
+
+// ---- UpDownArrows ----
+
+const ClassInfo& UpDownArrows::ClassOf() {
+  static const ClassInfo info{
+      "UpDownArrows", &RectControl::ClassOf(), {Prop<&UpDownArrows::SetAcceptFocus>("AcceptFocus")}};
+  return info;
+}
+
+QWidget* UpDownArrows::MakeWidget() {
+  auto* arrows = new ArrowsWidget;
+  QObject::connect(arrows->up, &QToolButton::clicked, Link(), [this] { RaiseEventFromDesktop(kUp); });
+  QObject::connect(arrows->down, &QToolButton::clicked, Link(), [this] { RaiseEventFromDesktop(kDown); });
+  return arrows;
+}
+
+void UpDownArrows::SetAcceptFocus(bool value) {
+  acceptFocus_ = value;
+  ApplyFocusPolicy();
+}
+
+void UpDownArrows::ApplyFocusPolicy() {
+  RectControl::ApplyFocusPolicy();
+  if (auto* arrows = static_cast<ArrowsWidget*>(Widget())) {
+    const Qt::FocusPolicy policy = acceptFocus_ ? Qt::StrongFocus : Qt::NoFocus;
+    arrows->up->setFocusPolicy(policy);
+    arrows->down->setFocusPolicy(policy);
+  }
+}
+
+// ---- Timer ----
+
+const ClassInfo& Timer::ClassOf() {
+  static const ClassInfo info{"Timer",
+                              &Control::ClassOf(),
+                              {
+                                  Prop<&Timer::SetMode>("Mode"),
+                                  Prop<&Timer::SetPeriod>("Period"),
+                              }};
+  return info;
+}
+
+Timer::Timer() : timer_(new QTimer) {
+  QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Fire(); });
+}
+
+Timer::~Timer() { delete timer_.data(); }
+
+void Timer::SetMode(int32_t mode) {
+  mode_ = mode;
+  Restart();
+}
+
+void Timer::SetPeriod(int32_t milliseconds) {
+  period_ = milliseconds;
+  Restart();
+}
+
+void Timer::Reset() { Restart(); }
+
+void Timer::Restart() {
+  if (!timer_) {
+    return;
+  }
+  if (!windowTracked_ && TrueWindow() != nullptr) {
+    windowRef_ = TrueWindow()->weak_from_this();
+    windowTracked_ = !windowRef_.expired();
+  }
+  timer_->stop();
+  if (mode_ == 1 || mode_ == 2) {
+    timer_->setSingleShot(mode_ == 1);
+    timer_->start(std::max(period_, 0));
+  }
+}
+
+void Timer::Fire() {
+  if (windowTracked_ && windowRef_.expired()) {
+    timer_->stop();
+    return;
+  }
+  if (mode_ != 1 && mode_ != 2) {
+    return;
+  }
+  // The window's handlers may rely on controls made later in its construction.
+  if (TrueWindow() != nullptr && !TrueWindow()->IsConstructed()) {
+    if (mode_ == 1) {
+      Restart();
+    }
+    return;
+  }
+  if (mode_ == 1) {
+    mode_ = 0;
+  }
+  RaiseEventFromDesktop(kAction);
+}
+
+}  // namespace fw

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "framework/window.h"
+#include "prefs_window/windowp.h"
+
+// What the Preferences window's construction needs to know of each of its 85 objects.
+
+// The class an object is created from.
+enum class ObjectClass {
+  TabPanel,
+  GroupBox,
+  Label,
+  TextField,
+  CheckBox,
+  PushButton,
+  PopupMenu,
+  UpDownArrows,
+  RadioButtonA1Member,
+  Timer1Timer,
+  Timer2Timer,
+  Timer3Timer,
+  Timer4Timer,
+};
+
+// A handler method of WindowP, by the class of control it receives.
+using HandlerMethod = std::variant<void (WindowP::*)(fw::CheckBox&), void (WindowP::*)(fw::TextField&),
+                                   bool (WindowP::*)(fw::TextField&, int32_t, int32_t),
+                                   void (WindowP::*)(fw::UpDownArrows&), void (WindowP::*)(fw::PushButton&),
+                                   void (WindowP::*)(fw::PopupMenu&), void (WindowP::*)(fw::RadioButton&),
+                                   void (WindowP::*)(fw::Timer&)>;
+
+struct EventWiring {
+  int32_t eventNumber;
+  HandlerMethod handler;
+};
+
+struct ConstructionRecord {
+  std::string_view name{};
+  int32_t index = fw::kNoArrayIndex;   // a control-array member's index
+  ObjectClass objectClass{};
+  std::optional<float> textSize{};       // points; none: the framework's default size stays
+  std::optional<int32_t> textUnit = 0; // none for the arrows and the timers
+  std::vector<EventWiring> handlers{};   // in attachment order
+  const std::string* designSet = nullptr;
+
+  bool IsArrayMember() const { return index != fw::kNoArrayIndex; }
+};
+
+// The 85 records in creation order; each has its design set.
+const std::vector<ConstructionRecord>& ConstructionRecords();

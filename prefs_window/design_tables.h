@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/object.h"
+#include "framework/window.h"
+
+// The Preferences window's design, as readable tables: the window itself, its reference window,
+// its timers and one row per control object, in creation order. The design sets are encoded
+// from these rows (design_sets.h).
+
+enum class ControlKind {
+  TabPanel,
+  CheckBox,
+  TextField,
+  UpDownArrows,
+  Label,
+  GroupBox,
+  PushButton,
+  PopupMenu,
+  RadioButton,
+};
+
+struct Bounds {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// One control object's own design values; every value not named here is the one that all
+// controls of its kind share (design_sets.cpp).
+struct ControlDesign {
+  std::string_view name{};
+  ControlKind kind{};
+  int32_t index = fw::kNoArrayIndex;     // a control-array member's index
+  std::string_view parent{};               // InitialParent; empty for the window itself
+  int32_t page = 0;                      // TabPanelIndex: 1 Settings, 2 Export, 3 Mail, 4 Backup
+  Bounds bounds{};                         // window coordinates
+  int32_t tabIndex = 0;
+  std::string_view text{};                 // Caption, or a label's Text
+  std::vector<std::string_view> items{};   // the tab panel's pages, a pop-up menu's rows
+  bool visible = true;
+  bool enabled = true;
+  bool tabStop = false;
+  bool useFocusRing = false;             // text fields
+  int32_t alignment = 0;                 // a text field's Alignment, a label's TextAlign
+  fw::Color textColor{};                 // labels and text fields
+  std::string_view helpTag{};
+  bool lockLeft = false;
+  bool lockTop = false;
+  bool lockRight = false;
+  bool lockBottom = false;
+};
+
+// The 81 control objects of the Preferences window, in creation order.
+const std::vector<ControlDesign>& ControlDesigns();
+
+struct WindowDesign {
+  int32_t placement = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t minWidth = 0;
+  int32_t minHeight = 0;
+  int32_t maxWidth = 0;
+  int32_t maxHeight = 0;
+  int32_t frame = 0;
+  bool composite = true;
+  bool hasBackColor = false;
+  fw::Color backColor{255, 255, 255};
+  std::string_view title{};
+  bool visible = false;
+  bool fullScreen = false;
+  bool menuBarVisible = true;
+  bool closeButton = false;
+  bool resizeable = false;
+  bool liveResize = false;
+  bool maximizeButton = false;
+  bool minimizeButton = false;
+  int32_t macProcId = 0;
+};
+
+const WindowDesign& WindowPDesign();
+const WindowDesign& Window1Design();
+
+struct TimerDesign {
+  int32_t mode = 0;
+  int32_t period = 0;
+};
+
+// One design serves all four timers of the Preferences window.
+const TimerDesign& ValidationTimerDesign();

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/controls.h"
+#include "framework/folderitem.h"
+#include "framework/ref.h"
+#include "framework/window.h"
+#include "prefs_window/windowp_controls.h"
+
+// The Preferences window. Its controls are not members: they are registered on the window by name
+// while it is built, and reached again through the accessors named after them.
+class WindowP : public fw::Window {
+ public:
+  // The members of the control array RadioButtonA1; constructed with RadioButton::Constructor(index).
+  class RadioButtonA1Member : public fw::RadioButton {};
+  // One subclass per timer, so that each timer is an object of its own class, held by name.
+  template <int Number>
+  class ValidationTimer : public fw::Timer {};
+  using Timer1Timer = ValidationTimer<1>;
+  using Timer2Timer = ValidationTimer<2>;
+  using Timer3Timer = ValidationTimer<3>;
+  using Timer4Timer = ValidationTimer<4>;
+
+  WindowP() = default;
+  ~WindowP() override;
+
+  static const fw::ClassInfo& ClassOf();
+  const fw::ClassInfo& Class() const override { return ClassOf(); }
+
+  // The one window of this class, built and laid out on first use.
+  static fw::Ref<WindowP> Instance();
+
+  void Layout() override;
+  void CreateControls() override;
+
+  void CreateControls0();
+  void CreateControls1();
+  void CreateControls2();
+  void CreateControls3();
+
+#define WINDOWP_DECLARE_CONTROL(Name, Class) fw::Ref<fw::Class> Name();
+#define WINDOWP_DECLARE_CONTROL_ARRAY(Name, Class) fw::Ref<fw::Class> Name(int32_t index);
+  WINDOWP_CONTROLS(WINDOWP_DECLARE_CONTROL, WINDOWP_DECLARE_CONTROL_ARRAY)
+#undef WINDOWP_DECLARE_CONTROL
+#undef WINDOWP_DECLARE_CONTROL_ARRAY
+
+  void CheckBoxA1_Action(fw::CheckBox& control);
+  void CheckBoxA1_Open(fw::CheckBox& control);
+  void CheckBoxA2_Action(fw::CheckBox& control);
+  void CheckBoxA2_Open(fw::CheckBox& control);
+  void MaxFieldA1_SelChange(fw::TextField& control);
+  void UpDownArrowsA1_Down(fw::UpDownArrows& control);
+  void UpDownArrowsA1_Up(fw::UpDownArrows& control);
+  void CheckBoxA3_Open(fw::CheckBox& control);
+  void CheckBoxA3_Action(fw::CheckBox& control);
+  void CheckBoxA4_Open(fw::CheckBox& control);
+  void CheckBoxA4_Action(fw::CheckBox& control);
+  void OpenButtonA1_Action(fw::PushButton& control);
+  void SetButtonA1_Action(fw::PushButton& control);
+  void PopupMenuB1_Change(fw::PopupMenu& control);
+  void CheckBoxA5_Action(fw::CheckBox& control);
+  void CheckBoxA5_Open(fw::CheckBox& control);
+  void PopupMenuA1_Change(fw::PopupMenu& control);
+  void CheckBoxA6_Action(fw::CheckBox& control);
+  void CheckBoxA6_Open(fw::CheckBox& control);
+  bool MailFieldC2_MouseDown(fw::TextField& field, int32_t x, int32_t y);
+  bool MailFieldC1_MouseDown(fw::TextField& field, int32_t x, int32_t y);
+  bool MailFieldC3_MouseDown(fw::TextField& field, int32_t x, int32_t y);
+  bool MailFieldC4_MouseDown(fw::TextField& field, int32_t x, int32_t y);
+  void PopupMenuA2_Change(fw::PopupMenu& control);
+  void CheckBoxA7_Action(fw::CheckBox& control);
+  void CheckBoxA7_Open(fw::CheckBox& control);
+  void PopupMenuA7_Change(fw::PopupMenu& control);
+  void CheckBoxA8_Action(fw::CheckBox& control);
+  void CheckBoxA8_Open(fw::CheckBox& control);
+  void RadioButtonA1_Action(fw::RadioButton& control);
+  void CheckBoxA9_Action(fw::CheckBox& control);
+  void CheckBoxA9_Open(fw::CheckBox& control);
+  void CheckBoxA10_Action(fw::CheckBox& control);
+  void CheckBoxA10_Open(fw::CheckBox& control);
+  void OpenButtonD1_Action(fw::PushButton& control);
+  void SetButtonD1_Action(fw::PushButton& control);
+  void CloseButton1_Action(fw::PushButton& control);
+  void Timer2_Action(fw::Timer& control);
+  void Timer1_Action(fw::Timer& control);
+  void ExFieldA1_Open(fw::TextField& control);
+  void ExFieldA2_Open(fw::TextField& control);
+  void DefaultButtonA1_Action(fw::PushButton& control);
+  void Timer3_Action(fw::Timer& control);
+  void Timer4_Action(fw::Timer& control);
+
+  // (menu-item accessors of the shared menu bar go here)
+
+  void Event_EnableMenuItems() override;
+
+  void RecordSettings();
+
+ private:
+  void ShowMyFolder(std::shared_ptr<fw::FolderItem> folder);
+
+  // The latest folders chosen with the Set buttons of the Export and Backup pages.
+  std::shared_ptr<fw::FolderItem> MyFolder;
+  std::shared_ptr<fw::FolderItem> BackupFolder;
+};

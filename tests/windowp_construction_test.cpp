@@ -1,0 +1,276 @@
+#include <QMainWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "framework/controls.h"
+#include "framework/errors.h"
+#include "framework/window.h"
+#include "prefs_window/construction_records.h"
+#include "prefs_window/windowp.h"
+#include "prefs_window/windowp_controls.h"
+
+namespace {
+
+// Each test builds the window anew in its own process; the windows go before the QApplication.
+class WindowPConstruction : public testing::Test {
+ protected:
+  void TearDown() override { fw::ReleaseWindowList(); }
+};
+
+struct Accessor {
+  std::string name;
+  bool array;
+};
+
+std::vector<Accessor> Accessors() {
+#define SINGLE(Name, Class) {#Name, false},
+#define ARRAY(Name, Class) {#Name, true},
+  return {WINDOWP_CONTROLS(SINGLE, ARRAY)};
+#undef SINGLE
+#undef ARRAY
+}
+
+std::shared_ptr<fw::Object> Registered(const WindowP& window, const ConstructionRecord& record) {
+  return record.IsArrayMember() ? window.ControlByNameIndex(record.name, record.index)
+                                : window.ControlByName(record.name);
+}
+
+TEST_F(WindowPConstruction, BuildsEveryObjectInCreationOrderUnderItsName) {
+  auto window = WindowP::Instance();
+  const std::vector<ConstructionRecord>& records = ConstructionRecords();
+  ASSERT_EQ(records.size(), 85u);
+  ASSERT_EQ(window->ControlCount(), 85u);
+  for (size_t i = 0; i < records.size(); ++i) {
+    EXPECT_EQ(window->ControlAt(i), Registered(*window, records[i])) << records[i].name;
+  }
+  // The construction order, with the array at its first member, is the accessors' order.
+  std::vector<std::string> created;
+  for (const ConstructionRecord& record : records) {
+    if (created.empty() || created.back() != record.name) {
+      created.push_back(std::string(record.name));
+    }
+  }
+  std::vector<std::string> accessors;
+  for (const Accessor& accessor : Accessors()) {
+    accessors.push_back(accessor.name);
+  }
+  EXPECT_EQ(created, accessors);
+  EXPECT_EQ(accessors.size(), 84u);
+  // Spot checks of the order against the design.
+  EXPECT_EQ(records[0].name, "TabPanel1");
+  EXPECT_EQ(records[74].name, "Timer2");
+  EXPECT_EQ(records[75].name, "Timer1");
+  EXPECT_EQ(records[76].name, "OkayField0");
+  EXPECT_EQ(records[84].name, "Timer4");
+}
+
+TEST_F(WindowPConstruction, FindsEachNameAndTheTwoArrayMembers) {
+  auto window = WindowP::Instance();
+  for (const Accessor& accessor : Accessors()) {
+    if (accessor.array) {
+      auto first = window->ControlByNameIndex(accessor.name, 0);
+      auto second = window->ControlByNameIndex(accessor.name, 1);
+      ASSERT_NE(first, nullptr);
+      ASSERT_NE(second, nullptr);
+      EXPECT_NE(first, second);
+      EXPECT_EQ(window->ControlByNameIndex(accessor.name, 2), nullptr);
+    } else {
+      EXPECT_NE(window->ControlByName(accessor.name), nullptr) << accessor.name;
+    }
+  }
+  EXPECT_NE(dynamic_cast<WindowP::RadioButtonA1Member*>(window->RadioButtonA1(0).get()), nullptr);
+  EXPECT_NE(dynamic_cast<WindowP::RadioButtonA1Member*>(window->RadioButtonA1(1).get()), nullptr);
+  EXPECT_EQ(window->RadioButtonA1(0)->Index(), 0);
+  EXPECT_EQ(window->RadioButtonA1(1)->Index(), 1);
+  EXPECT_EQ(window->RadioButtonA1(1)->Caption(), "Resize");
+  // Each timer is an object of its own subclass.
+  EXPECT_NE(dynamic_cast<WindowP::Timer1Timer*>(window->Timer1().get()), nullptr);
+  EXPECT_NE(dynamic_cast<WindowP::Timer2Timer*>(window->Timer2().get()), nullptr);
+  EXPECT_NE(dynamic_cast<WindowP::Timer3Timer*>(window->Timer3().get()), nullptr);
+  EXPECT_NE(dynamic_cast<WindowP::Timer4Timer*>(window->Timer4().get()), nullptr);
+  EXPECT_EQ(dynamic_cast<WindowP::Timer1Timer*>(window->Timer2().get()), nullptr);
+}
+
+TEST_F(WindowPConstruction, AttachesFortyFiveHandlersToTheirEvents) {
+  auto window = WindowP::Instance();
+  size_t attached = 0;
+  for (size_t i = 0; i < window->ControlCount(); ++i) {
+    attached += window->ControlAt(i)->EventHandlerCount();
+  }
+  EXPECT_EQ(attached, 45u);
+  for (const ConstructionRecord& record : ConstructionRecords()) {
+    auto object = Registered(*window, record);
+    EXPECT_EQ(object->EventHandlerCount(), record.handlers.size()) << record.name;
+    for (const EventWiring& wiring : record.handlers) {
+      EXPECT_TRUE(object->HasEventHandler(wiring.eventNumber)) << record.name;
+    }
+  }
+  // 44 handler methods: the radio array's members share one.
+  std::vector<HandlerMethod> methods;
+  for (const ConstructionRecord& record : ConstructionRecords()) {
+    for (const EventWiring& wiring : record.handlers) {
+      if (std::find(methods.begin(), methods.end(), wiring.handler) == methods.end()) {
+        methods.push_back(wiring.handler);
+      }
+    }
+  }
+  EXPECT_EQ(methods.size(), 44u);
+}
+
+// Attachment order within an object follows the design's wiring table.
+TEST(ConstructionRecords, WireHandlersInTheDesignsOrder) {
+  struct Expected {
+    std::string name;
+    std::vector<EventWiring> handlers;
+  };
+  const std::vector<Expected> samples = {
+      {"CheckBoxA1", {{15, &WindowP::CheckBoxA1_Action}, {1, &WindowP::CheckBoxA1_Open}}},
+      {"CheckBoxA3", {{1, &WindowP::CheckBoxA3_Open}, {15, &WindowP::CheckBoxA3_Action}}},
+      {"UpDownArrowsA1", {{16, &WindowP::UpDownArrowsA1_Down}, {15, &WindowP::UpDownArrowsA1_Up}}},
+      {"MaxFieldA1", {{19, &WindowP::MaxFieldA1_SelChange}}},
+      {"MailFieldC3", {{17, &WindowP::MailFieldC3_MouseDown}}},
+      {"PopupMenuA7", {{15, &WindowP::PopupMenuA7_Change}}},
+      {"ExFieldA2", {{1, &WindowP::ExFieldA2_Open}}},
+      {"Timer2", {{0, &WindowP::Timer2_Action}}},
+      {"StaticText0a", {}},
+  };
+  for (const Expected& sample : samples) {
+    for (const ConstructionRecord& record : ConstructionRecords()) {
+      if (record.name != sample.name) continue;
+      ASSERT_EQ(record.handlers.size(), sample.handlers.size()) << sample.name;
+      for (size_t i = 0; i < sample.handlers.size(); ++i) {
+        EXPECT_EQ(record.handlers[i].eventNumber, sample.handlers[i].eventNumber) << sample.name;
+        EXPECT_TRUE(record.handlers[i].handler == sample.handlers[i].handler) << sample.name << " " << i;
+      }
+    }
+  }
+}
+
+TEST_F(WindowPConstruction, GivesTextSizesAsDesigned) {
+  auto window = WindowP::Instance();
+  const std::set<std::string> frameworkDefault = {
+      "DefaultFieldB1", "DefaultFieldB2", "DefaultFieldD1", "EditFieldA1",  "EditFieldA2",  "EditFieldA3",
+      "EditFieldA4",    "EditFieldA5",    "EditFieldA6",    "EditFieldA7",  "EditFieldA8",  "EditFieldA9",
+      "EditFieldA10",   "EditFieldA7b",   "EditFieldA8a",   "OkayField0",   "OpenButtonA1", "SetButtonA1",
+      "OpenButtonD1",   "SetButtonD1"};
+  const std::set<std::string> tenPoints = {"StaticText0a", "StaticText0b"};
+  const std::set<std::string> neither = {"UpDownArrowsA1", "Timer1", "Timer2", "Timer3", "Timer4"};
+  int twelve = 0;
+  for (const ConstructionRecord& record : ConstructionRecords()) {
+    const std::string name(record.name);
+    auto control = std::dynamic_pointer_cast<fw::RectControl>(Registered(*window, record));
+    if (neither.count(name)) {
+      EXPECT_FALSE(record.textSize.has_value()) << name;
+      EXPECT_FALSE(record.textUnit.has_value()) << name;
+      if (control) {
+        EXPECT_EQ(control->TextSize(), 0.0f) << name;
+      }
+      continue;
+    }
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_EQ(record.textUnit, 0) << name;
+    EXPECT_EQ(control->TextUnit(), 0) << name;
+    if (frameworkDefault.count(name)) {
+      EXPECT_EQ(control->TextSize(), 0.0f) << name;
+    } else if (tenPoints.count(name)) {
+      EXPECT_EQ(control->TextSize(), 10.0f) << name;
+    } else {
+      EXPECT_EQ(control->TextSize(), 12.0f) << name;
+      ++twelve;
+    }
+  }
+  EXPECT_EQ(twelve, 58);
+}
+
+TEST_F(WindowPConstruction, TimersRepeatEveryQuarterSecondFromOneSet) {
+  auto window = WindowP::Instance();
+  for (const fw::Ref<fw::Timer>& timer : {window->Timer1(), window->Timer2(), window->Timer3(), window->Timer4()}) {
+    EXPECT_EQ(timer->Mode(), 2);
+    EXPECT_EQ(timer->Period(), 250);
+    EXPECT_EQ(timer->TrueWindow(), window.get());
+  }
+}
+
+TEST_F(WindowPConstruction, TheWindowIsBuiltHiddenWithItsDesign) {
+  auto window = WindowP::Instance();
+  EXPECT_EQ(window->Width(), 680);
+  EXPECT_EQ(window->Height(), 560);
+  EXPECT_EQ(window->Title(), "Preferences");
+  EXPECT_FALSE(window->Visible());
+  EXPECT_FALSE(window->Widget()->isVisible());
+  EXPECT_FALSE(window->Resizeable());
+  EXPECT_TRUE(window->IsConstructed());
+  EXPECT_EQ(window->Class().name, "WindowP.WindowP");
+  EXPECT_EQ(fw::GetImplicitWindow("WindowP.WindowP"), window);
+}
+
+TEST_F(WindowPConstruction, ASecondInstanceCallReturnsTheSameWindowAndBuildsNothing) {
+  auto first = WindowP::Instance();
+  auto second = WindowP::Instance();
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(second->ControlCount(), 85u);
+  EXPECT_EQ(fw::WindowList().size(), 1u);
+}
+
+TEST_F(WindowPConstruction, AccessorsReturnTheRegisteredObjectTyped) {
+  auto window = WindowP::Instance();
+#define SINGLE(Name, Class)                                                              \
+  static_assert(std::is_same_v<decltype(window->Name()), fw::Ref<fw::Class>>);           \
+  EXPECT_NE(window->Name(), nullptr) << #Name;                                           \
+  EXPECT_EQ(window->Name(), window->ControlByName(#Name)) << #Name;
+#define ARRAY(Name, Class)                                                                  \
+  static_assert(std::is_same_v<decltype(window->Name(0)), fw::Ref<fw::Class>>);             \
+  EXPECT_EQ(window->Name(0), window->ControlByNameIndex(#Name, 0)) << #Name;                \
+  EXPECT_EQ(window->Name(1), window->ControlByNameIndex(#Name, 1)) << #Name;                \
+  EXPECT_NE(window->Name(0), window->Name(1)) << #Name;
+  WINDOWP_CONTROLS(SINGLE, ARRAY)
+#undef SINGLE
+#undef ARRAY
+  // The index goes to the lookup unchanged: a member the array lacks comes back empty.
+  EXPECT_EQ(window->RadioButtonA1(2), nullptr);
+  EXPECT_THROW(window->RadioButtonA1(-1)->Caption(), fw::NilObjectException);
+}
+
+TEST(WindowPAccessors, AnEmptyWindowReferenceRaisesNilObjectException) {
+  fw::Ref<WindowP> none;
+  EXPECT_THROW(none->CheckBoxA1(), fw::NilObjectException);
+  EXPECT_THROW(none->Timer4(), fw::NilObjectException);
+  EXPECT_THROW(none->RadioButtonA1(0), fw::NilObjectException);
+}
+
+// Replaces the timers' handlers with counters while the window is still being built, and gives
+// the event loop time to fire them there.
+class ProbedWindow : public WindowP {
+ public:
+  std::map<std::string, int> firedDuringConstruction;
+  std::map<std::string, int> fired;
+
+  void CreateControls() override {
+    WindowP::CreateControls();
+    for (const char* name : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
+      fw::RuntimeAddEventHandler(*ControlByName(name), fw::Timer::kAction,
+                                 fw::ActionDelegate([this, name](fw::Object&) { ++fired[name]; }));
+    }
+    QTest::qWait(600);
+    firedDuringConstruction = fired;
+  }
+};
+
+TEST_F(WindowPConstruction, TimersDoNotFireBeforeConstructionHasFinished) {
+  auto window = std::make_shared<ProbedWindow>();
+  window->Constructor();
+  EXPECT_TRUE(window->firedDuringConstruction.empty());
+  QTest::qWait(600);
+  for (const char* name : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
+    EXPECT_GE(window->fired[name], 1) << name;
+  }
+}
+
+}  // namespace
