@@ -64,7 +64,9 @@ class Window : public Object {
   // The window's menu bar; the bar's items show in the window's own Qt menu bar.
   Ref<fw::MenuBar> MenuBar() const { return menuBar_; }
   void SetMenuBar(std::shared_ptr<fw::MenuBar> bar);
-  // Brings the menus up to date: auto-enable, then EnableMenuItems, then the items with a handler.
+  // Brings the menus up to date: every item with AutoEnable on is enabled, then the standard edit
+  // items follow the focused text field, then EnableMenuItems runs. The framework calls it when the
+  // window is shown or becomes active, before one of its menus opens and before a shortcut is handled.
   void UpdateMenus();
 
   // Controls, registered by name (a control-array member by name and index), in creation order.

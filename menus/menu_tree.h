@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillora {
+
+// The framework kind an item is made as.
+enum class MenuKind { Plain, Apple, Prefs, Quit };
+
+// One item of the product's menu bar, in the order the items are made.
+struct MenuRow {
+  std::string name{};
+  MenuKind kind = MenuKind::Plain;
+  std::string text{};
+  // Empty: no shortcut. Nothing at all: the item keeps the default of a new item.
+  std::optional<std::string> shortcut{};
+  bool autoEnable = true;
+  // The top-level menu that holds the item; empty for a top-level menu.
+  std::string parent{};
+  // The sub-menu of `parent` that holds the item; empty for an item of the menu itself.
+  std::string subParent{};
+};
+
+// The whole bar: each top-level menu followed by its items from top to bottom, a sub-menu head
+// followed by its steps.
+const std::vector<MenuRow>& MenuTree();
+
+}  // namespace quillora

@@ -1,0 +1,491 @@
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "framework/application.h"
+#include "framework/desktop.h"
+#include "framework/errors.h"
+#include "framework/menu.h"
+#include "framework/runtime.h"
+#include "framework/window.h"
+#include "menus/menu_items.h"
+#include "menus/menu_tree.h"
+#include "menus/menubar1.h"
+#include "menus/window1.h"
+#include "support/qt_menus.h"
+
+// A window of another class with the same accessors; it is given a bar only when a test says so.
+class AccessorTestWindow : public fw::Window {
+ public:
+  QUILLORA_MENU_ITEMS(QUILLORA_DECLARE_MENU_ITEM_ACCESSOR)
+};
+QUILLORA_DEFINE_MENU_ITEM_ACCESSORS(AccessorTestWindow)
+
+namespace {
+
+using quillora::MenuRow;
+
+class Menus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto desktop = std::make_unique<fw::ScriptedDesktop>();
+    desktop->screen = fw::ScreenArea{20, 30, 1200, 700};
+    desktop_ = desktop.get();
+    fw::Desktop::Install(std::move(desktop));
+  }
+
+  void TearDown() override {
+    EXPECT_TRUE(desktop_->messages.empty());
+    fw::ReleaseWindowList();
+    MenuBar1::ReleaseInstance();
+    fw::Desktop::Install(nullptr);
+    fw::ResetRuntimeForTests();
+  }
+
+  static fw::Ref<fw::MenuItem> Item(const char* name) { return MenuBar1::Instance()->Lookup(name); }
+
+  static std::vector<std::string> ChildNames(const fw::MenuItem& menu) {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < menu.Count(); ++i) {
+      names.push_back(menu.Item(i)->Name());
+    }
+    return names;
+  }
+
+  static int CountBelow(const fw::MenuItem& menu) {
+    int count = 0;
+    for (int32_t i = 0; i < menu.Count(); ++i) {
+      count += 1 + CountBelow(*menu.Item(i));
+    }
+    return count;
+  }
+
+  // Every item of the product's bar.
+  static std::vector<fw::MenuItem*> AllItems() {
+    std::vector<fw::MenuItem*> items;
+    MenuBar1::Instance()->ForEachItem([&](fw::MenuItem& item) { items.push_back(&item); });
+    return items;
+  }
+
+  fw::ScriptedDesktop* desktop_ = nullptr;
+};
+
+// ---- The tree ----
+
+TEST_F(Menus, TheBarHoldsElevenMenusInOrderWithTheirItems) {
+  struct Menu {
+    std::string name;
+    std::string text;
+    int below;
+  };
+  const std::vector<Menu> expected{
+      {"FileMenu", "&File", 10},  {"EditMenu", "&Edit", 8},    {"ImageMenu", "Image", 27},
+      {"TextMenu", "Text", 6},    {"BackupMenu", "Backup", 1}, {"WindowMenu", "Window", 15},
+      {"HelpMenu", "Help", 10},   {"ViewMenu", "View", 12},    {"ReorderMenu", "Reorder", 2},
+      {"AllMenu", "Quillora", 4}, {"DeveloperMenu", "Developer", 1},
+  };
+  const fw::Ref<MenuBar1> bar = MenuBar1::Instance();
+  ASSERT_EQ(bar->Count(), 11);
+  for (int32_t i = 0; i < bar->Count(); ++i) {
+    const fw::Ref<fw::MenuItem> menu = bar->Item(i);
+    EXPECT_EQ(menu->Name(), expected[size_t(i)].name);
+    EXPECT_EQ(menu->Text(), expected[size_t(i)].text);
+    EXPECT_EQ(CountBelow(*menu), expected[size_t(i)].below) << menu->Name();
+  }
+  EXPECT_EQ(CountBelow(*bar), 107);
+  EXPECT_EQ(AllItems().size(), 107u);
+}
+
+TEST_F(Menus, KindsSeparatorsSubMenusAndStepsAddUp) {
+  std::map<std::string, int> kinds;
+  std::vector<std::string> separators;
+  std::vector<std::string> subMenuHeads;
+  int steps = 0;
+  for (fw::MenuItem* item : AllItems()) {
+    ++kinds[std::string(item->Class().name)];
+    if (item->IsSeparator()) {
+      separators.push_back(item->Name());
+    }
+    const bool inMenu = item->Parent() != MenuBar1::Instance().get();
+    if (inMenu && item->Count() > 0) {
+      subMenuHeads.push_back(item->Name());
+    }
+    if (inMenu && item->Parent()->Parent() != MenuBar1::Instance().get()) {
+      ++steps;
+    }
+  }
+  EXPECT_EQ(kinds, (std::map<std::string, int>{
+                       {"MenuItem", 101}, {"AppleMenuItem", 4}, {"PrefsMenuItem", 1}, {"QuitMenuItem", 1}}));
+  EXPECT_EQ(separators.size(), 14u);
+  EXPECT_EQ(subMenuHeads, (std::vector<std::string>{"ImageView", "WindowTransparent"}));
+  EXPECT_EQ(steps, 31);
+  for (const char* name : {"HelpAbout", "HelpCheckUpdate", "HelpDownload", "Separator1"}) {
+    EXPECT_STREQ(Item(name)->Class().name.data(), "AppleMenuItem") << name;
+  }
+  EXPECT_STREQ(Item("HelpPrefs")->Class().name.data(), "PrefsMenuItem");
+  EXPECT_STREQ(Item("FileQuit")->Class().name.data(), "QuitMenuItem");
+}
+
+TEST_F(Menus, NamesAreUniqueWhileTextsRepeat) {
+  std::set<std::string> names;
+  std::map<std::string, int> texts;
+  for (fw::MenuItem* item : AllItems()) {
+    EXPECT_TRUE(names.insert(item->Name()).second) << item->Name();
+    ++texts[item->Text()];
+  }
+  EXPECT_EQ(texts["View"], 2);
+  EXPECT_EQ(texts["-"], 14);
+  EXPECT_EQ(texts["50 %"], 2);
+  EXPECT_EQ(texts["100 %"], 2);
+}
+
+TEST_F(Menus, SeventeenItemsCarryShortcuts) {
+  std::map<std::string, std::string> shortcuts;
+  for (fw::MenuItem* item : AllItems()) {
+    if (!item->KeyboardShortcut().empty()) {
+      shortcuts[item->Name()] = item->KeyboardShortcut();
+    }
+  }
+  EXPECT_EQ(shortcuts, (std::map<std::string, std::string>{
+                           {"FileNew", "Cmd+N"},
+                           {"FileRename", "Cmd+R"},
+                           {"FileDelete", "Cmd+D"},
+                           {"FileClose", "Cmd+W"},
+                           {"FileSave", "Cmd+S"},
+                           {"FileSaveAs", "Cmd+Shift+S"},
+                           {"FileQuit", "Cmd+Q"},
+                           {"EditUndo", "Cmd+Z"},
+                           {"EditRedo", "Cmd+Shift+Z"},
+                           {"EditCut", "Cmd+X"},
+                           {"EditCopy", "Cmd+C"},
+                           {"EditPaste", "Cmd+V"},
+                           {"EditSelectAll", "Cmd+A"},
+                           {"ImageZoomIn", "Cmd++"},
+                           {"ImageZoomOut", "Cmd+-"},
+                           {"TextSearch", "Cmd+F"},
+                           {"HelpPrefs", "Cmd+,"},
+                       }));
+}
+
+TEST_F(Menus, TheShortcutIsLeftUnsetOnlyForSeparatorsSubMenuHeadsAndOpenBar) {
+  std::vector<std::string> kept;
+  for (const MenuRow& row : quillora::MenuTree()) {
+    if (!row.shortcut) {
+      kept.push_back(row.name);
+      EXPECT_TRUE(row.text == "-" || row.name == "ImageView" || row.name == "WindowTransparent" ||
+                  row.name == "FileOpen")
+          << row.name;
+    }
+  }
+  EXPECT_EQ(kept.size(), 17u);
+  // Left unset or set empty, both mean no shortcut.
+  for (const char* name : {"FileOpen", "EditClear", "ImageView"}) {
+    EXPECT_EQ(Item(name)->KeyboardShortcut(), "") << name;
+  }
+}
+
+TEST_F(Menus, TenItemsHaveAutoEnableOff) {
+  std::vector<std::string> off;
+  for (fw::MenuItem* item : AllItems()) {
+    if (!item->AutoEnable()) {
+      off.push_back(item->Name());
+    }
+  }
+  EXPECT_EQ(off, (std::vector<std::string>{"FileMenu", "FileSave", "EditMenu", "EditUndo", "EditRedo",
+                                           "UntitledMenu0", "EditCut", "EditCopy", "EditPaste", "EditClear"}));
+}
+
+TEST_F(Menus, OnlyTheFirstTwoTitlesCarryAnAmpersand) {
+  std::vector<std::string> withAmpersand;
+  for (fw::MenuItem* item : AllItems()) {
+    if (item->Text().find('&') != std::string::npos) {
+      withAmpersand.push_back(item->Name());
+    }
+  }
+  EXPECT_EQ(withAmpersand, (std::vector<std::string>{"FileMenu", "EditMenu"}));
+}
+
+TEST_F(Menus, FileAndEditMenusRunTopToBottom) {
+  EXPECT_EQ(ChildNames(*Item("FileMenu")),
+            (std::vector<std::string>{"FileNew", "FileOpen", "FileRename", "FileDelete", "FileClose",
+                                      "UntitledSeparator0", "FileSave", "FileSaveAs", "UntitledSeparator",
+                                      "FileQuit"}));
+  EXPECT_EQ(ChildNames(*Item("EditMenu")),
+            (std::vector<std::string>{"EditUndo", "EditRedo", "UntitledMenu0", "EditCut", "EditCopy", "EditPaste",
+                                      "EditClear", "EditSelectAll"}));
+  EXPECT_EQ(ChildNames(*Item("ImageMenu")),
+            (std::vector<std::string>{"ImageShow", "UntitledSeparator8", "ImageView", "ImageZoomIn", "ImageZoomOut",
+                                      "UntitledSeparator9", "ImagePreview"}));
+}
+
+TEST_F(Menus, TheStepSubMenusFollowTheirPercentages) {
+  struct StepMenu {
+    const char* head;
+    const char* prefix;
+    std::vector<int> percents;
+  };
+  const StepMenu stepMenus[] = {
+      {"ImageView", "ImageView", {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 150, 200, 300, 400, 500, 600, 700, 800, 900, 1000}},
+      {"WindowTransparent", "WindowTrp", {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+  };
+  for (const StepMenu& stepMenu : stepMenus) {
+    const fw::Ref<fw::MenuItem> head = Item(stepMenu.head);
+    ASSERT_EQ(head->Count(), static_cast<int32_t>(stepMenu.percents.size())) << stepMenu.head;
+    for (size_t i = 0; i < stepMenu.percents.size(); ++i) {
+      const fw::Ref<fw::MenuItem> step = head->Item(static_cast<int32_t>(i));
+      const std::string number = std::to_string(stepMenu.percents[i]);
+      EXPECT_EQ(step->Name(), stepMenu.prefix + number);
+      EXPECT_EQ(step->Text(), number + " %");
+      EXPECT_TRUE(step->AutoEnable());
+      EXPECT_EQ(step->KeyboardShortcut(), "");
+    }
+  }
+}
+
+TEST_F(Menus, AWindowShowsTheShortcutsAsTheDesktopDoes) {
+  const fw::Ref<Window1> window = Window1::Instance();
+  QMenuBar* qtBar = window->Widget()->menuBar();
+  EXPECT_EQ(Texts(qtBar), (QStringList{"&File", "&Edit", "Image", "Text", "Backup", "Window", "Help", "View",
+                                       "Reorder", "Quillora", "Developer"}));
+  const std::map<QString, QKeySequence> shortcuts{
+      {"New Bar", QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {"Save As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      {"Zoom In", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+      {"Zoom Out", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+      {"Preferences...", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+      {"Open Bar", QKeySequence()},
+      {"Clear", QKeySequence()},
+  };
+  for (const auto& [text, sequence] : shortcuts) {
+    QAction* action = FindAction(qtBar, text);
+    ASSERT_NE(action, nullptr) << text.toStdString();
+    EXPECT_EQ(action->shortcut(), sequence) << text.toStdString();
+  }
+}
+
+// ---- The shared instance ----
+
+TEST_F(Menus, EveryWindowGetsTheOneSharedBar) {
+  const fw::Ref<MenuBar1> bar = MenuBar1::Instance();
+  EXPECT_EQ(MenuBar1::Instance(), bar);
+  EXPECT_EQ(Window1::Instance()->MenuBar(), bar);
+
+  auto other = std::make_shared<AccessorTestWindow>();
+  other->SetMenuBar(MenuBar1::Instance());
+  EXPECT_EQ(other->EditMenu(), Window1::Instance()->EditMenu());
+  EXPECT_EQ(bar->Count(), 11);
+}
+
+TEST_F(Menus, AfterTheReleaseTheNextRequestBuildsANewBar) {
+  const fw::Ref<MenuBar1> first = MenuBar1::Instance();
+  MenuBar1::ReleaseInstance();
+  const fw::Ref<MenuBar1> second = MenuBar1::Instance();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->Count(), 11);
+}
+
+struct BrokenTree {
+  const char* what;
+  std::vector<MenuRow> rows;
+  friend void PrintTo(const BrokenTree& c, std::ostream* out) { *out << c.what; }
+};
+
+class FailedConstruction : public Menus, public ::testing::WithParamInterface<BrokenTree> {};
+
+TEST_P(FailedConstruction, LeavesNoInstanceAndTheNextRequestBuildsAnew) {
+  EXPECT_THROW(MenuBar1::InstanceFrom(GetParam().rows), fw::NilObjectException);
+  const fw::Ref<MenuBar1> bar = MenuBar1::Instance();
+  EXPECT_EQ(bar->Count(), 11);
+  EXPECT_EQ(CountBelow(*bar), 107);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedConstruction,
+    ::testing::Values(
+        BrokenTree{"missing_menu",
+                   {{.name = "FileMenu", .text = "&File"}, {.name = "FileNew", .text = "New", .parent = "NoMenu"}}},
+        BrokenTree{"missing_sub_menu",
+                   {{.name = "FileMenu", .text = "&File"},
+                    {.name = "Step", .text = "1 %", .parent = "FileMenu", .subParent = "NoSubMenu"}}},
+        BrokenTree{"step_before_its_head",
+                   {{.name = "EditMenu", .text = "&Edit"},
+                    {.name = "Step", .text = "1 %", .parent = "EditMenu", .subParent = "Head"},
+                    {.name = "Head", .text = "Head", .parent = "EditMenu"}}}),
+    [](const auto& test) { return std::string(test.param.what); });
+
+// ---- The reference window ----
+
+TEST_F(Menus, TheReferenceWindowIsMadeOnceAndKeepsItsDesign) {
+  const fw::Ref<Window1> window = Window1::Instance();
+  EXPECT_EQ(Window1::Instance(), window);
+  EXPECT_EQ(fw::WindowList().size(), 1u);
+  EXPECT_EQ(fw::GetImplicitWindow("Window1.Window1"), window);
+  EXPECT_EQ(window->Width(), 0);
+  EXPECT_EQ(window->Height(), 0);
+  EXPECT_EQ(window->Title(), "");
+  EXPECT_FALSE(window->Resizeable());
+  EXPECT_FALSE(window->HasCloseButton());
+  EXPECT_EQ(window->ControlCount(), 0u);
+  // Visible by design, but a window of no size is never put on screen.
+  EXPECT_TRUE(window->Visible());
+  EXPECT_FALSE(window->Widget()->isVisible());
+  // Never positioned: the top-left corner of the main screen's available area.
+  EXPECT_EQ(window->Left(), 20);
+  EXPECT_EQ(window->Top(), 30);
+  window->SetLeft(140);
+  window->SetTop(90);
+  EXPECT_EQ(Window1::Instance()->Left(), 140);
+  EXPECT_EQ(Window1::Instance()->Top(), 90);
+}
+
+// ---- The accessors ----
+
+struct Accessor {
+  std::string name;
+  std::string kind;
+  std::function<std::shared_ptr<fw::MenuItem>(AccessorTestWindow&)> call;
+};
+
+std::vector<Accessor> AllAccessors() {
+  return {
+#define QUILLORA_TEST_ACCESSOR(name, kind) \
+  Accessor{#name, #kind, [](AccessorTestWindow& window) -> std::shared_ptr<fw::MenuItem> { return window.name(); }},
+      QUILLORA_MENU_ITEMS(QUILLORA_TEST_ACCESSOR)
+#undef QUILLORA_TEST_ACCESSOR
+  };
+}
+
+TEST_F(Menus, EachAccessorFindsTheItemOfItsNameAsItsKind) {
+  AccessorTestWindow window;
+  window.SetMenuBar(MenuBar1::Instance());
+  const std::vector<Accessor> accessors = AllAccessors();
+  ASSERT_EQ(accessors.size(), 107u);
+  for (const Accessor& accessor : accessors) {
+    const std::shared_ptr<fw::MenuItem> item = accessor.call(window);
+    ASSERT_NE(item, nullptr) << accessor.name;
+    EXPECT_EQ(item, MenuBar1::Instance()->Lookup(accessor.name));
+    EXPECT_EQ(item->Name(), accessor.name);
+    EXPECT_EQ(item->Class().name, accessor.kind) << accessor.name;
+  }
+}
+
+TEST_F(Menus, TheAccessorsRunThroughTheTreeBackwards) {
+  // Menus from last to first, each followed by its items from the bottom up, a sub-menu head by its
+  // steps from the last to the first.
+  std::vector<std::string> backwards;
+  std::function<void(const fw::MenuItem&)> visit = [&](const fw::MenuItem& menu) {
+    for (int32_t i = menu.Count() - 1; i >= 0; --i) {
+      backwards.push_back(menu.Item(i)->Name());
+      visit(*menu.Item(i));
+    }
+  };
+  visit(*MenuBar1::Instance());
+  std::vector<std::string> declared;
+  for (const Accessor& accessor : AllAccessors()) {
+    declared.push_back(accessor.name);
+  }
+  EXPECT_EQ(declared, backwards);
+}
+
+TEST_F(Menus, AccessorsReturnTheKindsAndReachTheThirdLevel) {
+  const fw::Ref<Window1> window = Window1::Instance();
+  static_assert(std::is_same_v<decltype(window->HelpPrefs()), fw::Ref<fw::PrefsMenuItem>>);
+  static_assert(std::is_same_v<decltype(window->FileQuit()), fw::Ref<fw::QuitMenuItem>>);
+  static_assert(std::is_same_v<decltype(window->HelpAbout()), fw::Ref<fw::AppleMenuItem>>);
+  static_assert(std::is_same_v<decltype(window->Separator1()), fw::Ref<fw::AppleMenuItem>>);
+  static_assert(std::is_same_v<decltype(window->FileNew()), fw::Ref<fw::MenuItem>>);
+  EXPECT_EQ(window->HelpPrefs()->Text(), "Preferences...");
+  EXPECT_EQ(window->FileQuit()->Text(), "Quit");
+  EXPECT_EQ(window->ImageView1000(), Item("ImageView")->Item(19));
+  EXPECT_EQ(window->WindowTrp0(), Item("WindowTransparent")->Item(0));
+  // Disabled or hidden, an item is returned all the same.
+  window->ViewMenu()->SetVisible(false);
+  window->FileNew()->SetEnabled(false);
+  EXPECT_EQ(window->ViewMenu()->Name(), "ViewMenu");
+  EXPECT_EQ(window->FileNew()->Name(), "FileNew");
+}
+
+TEST_F(Menus, AnAccessorOfAWindowWithoutABarRaisesNilObject) {
+  AccessorTestWindow window;
+  EXPECT_THROW(window.EditMenu(), fw::NilObjectException);
+  EXPECT_THROW(window.ImageView10(), fw::NilObjectException);
+}
+
+TEST_F(Menus, AnAccessorChecksTheKindAndGivesNilForAMissingItem) {
+  auto bar = std::make_shared<fw::MenuBar>();
+  auto help = std::make_shared<fw::MenuItem>();
+  help->SetName("HelpMenu");
+  bar->Append(help);
+  auto prefs = std::make_shared<fw::MenuItem>();
+  prefs->SetName("HelpPrefs");
+  help->Append(prefs);
+  AccessorTestWindow window;
+  window.SetMenuBar(bar);
+  EXPECT_EQ(window.HelpMenu(), help);
+  EXPECT_THROW(window.HelpPrefs(), fw::IllegalCastException);
+  EXPECT_EQ(window.FileNew(), nullptr);
+}
+
+// ---- The bar at work ----
+
+TEST_F(Menus, AChangeShowsInTheMenusOfEveryWindowWithTheBar) {
+  const fw::Ref<Window1> reference = Window1::Instance();
+  auto other = std::make_shared<AccessorTestWindow>();
+  other->SetMenuBar(MenuBar1::Instance());
+
+  other->FileNew()->SetEnabled(false);
+  other->ViewMenu()->SetVisible(false);
+  for (QMainWindow* widget : {reference->Widget(), other->Widget()}) {
+    EXPECT_FALSE(FindAction(widget->menuBar(), "New Bar")->isEnabled());
+    EXPECT_TRUE(FindAction(widget->menuBar(), "Rename Bar")->isEnabled());
+    // The eighth title; the Image menu's sub-menu head has the text "View" too.
+    QAction* viewMenu = widget->menuBar()->actions().at(7);
+    EXPECT_EQ(viewMenu->text(), "View");
+    EXPECT_FALSE(viewMenu->isVisible());
+    EXPECT_TRUE(FindAction(widget->menuBar(), "View")->isVisible());
+  }
+}
+
+TEST_F(Menus, UpdatingTheMenusRespectsEachItemsAutoEnable) {
+  const fw::Ref<Window1> window = Window1::Instance();
+  window->FileSave()->SetEnabled(false);
+  window->FileSaveAs()->SetEnabled(false);
+  window->UpdateMenus();
+  EXPECT_FALSE(window->FileSave()->Enabled());
+  EXPECT_TRUE(window->FileSaveAs()->Enabled());
+  EXPECT_FALSE(window->EditSelectAll()->Enabled());
+}
+
+TEST_F(Menus, ChoosingNewBarRunsTheApplicationsHandler) {
+  auto application = std::make_shared<fw::Application>();
+  int newBars = 0;
+  application->AddMenuHandler("FileNew", [&] {
+    ++newBars;
+    return true;
+  });
+  fw::RuntimeRegisterAppObject(application);
+  QAction* newBar = FindAction(Window1::Instance()->Widget()->menuBar(), "New Bar");
+  newBar->trigger();
+  EXPECT_EQ(newBars, 1);
+  Window1::Instance()->FileNew()->SetEnabled(false);
+  newBar->trigger();
+  EXPECT_EQ(newBars, 1);
+}
+
+TEST_F(Menus, TheEditMenuPopsUpThroughTheDesktop) {
+  const fw::Ref<Window1> window = Window1::Instance();
+  desktop_->popUpChoice = window->EditCopy();
+  EXPECT_EQ(window->EditMenu()->PopUp(), window->EditCopy());
+  ASSERT_EQ(desktop_->popUps.size(), 1u);
+  EXPECT_EQ(desktop_->popUps[0], window->EditMenu());
+}
+
+}  // namespace
