@@ -136,6 +136,32 @@ QString MaskPattern(const std::string& mask) {
   return pattern;
 }
 
+// Checks an entry against a mask. QLineEdit takes back a change that makes the text invalid only
+// when the text before it was valid; text from code need not fit the mask, so the text last kept
+// counts as valid too, and so does any change that shortens it. Typing can thus never make a text
+// longer that does not fit.
+class MaskValidator : public QRegularExpressionValidator {
+ public:
+  MaskValidator(const std::string& mask, const QString& text, QObject* parent)
+      : QRegularExpressionValidator(QRegularExpression(MaskPattern(mask)), parent), kept_(text) {}
+
+  State validate(QString& input, int& position) const override {
+    State state = QRegularExpressionValidator::validate(input, position);
+    if (state == Invalid && (input == kept_ || input.size() < kept_.size())) {
+      state = Intermediate;
+    }
+    if (state != Invalid) {
+      kept_ = input;
+    }
+    return state;
+  }
+  // Text set from code stands as it is.
+  void Keep(const QString& text) { kept_ = text; }
+
+ private:
+  mutable QString kept_;
+};
+
 template <class W>
 W* Require(QWidget* widget) {
   if (widget == nullptr) {
@@ -505,14 +531,6 @@ bool TabPanel::FilterEvent(QObject* watched, QEvent* event) {
 
 void TabPanel::PlaceChildren() {
   auto* tabs = Require<QTabWidget>(Widget());
-  // Only the shown page gets its geometry from the layout; the others take the same place.
-  if (QWidget* current = tabs->currentWidget()) {
-    for (int i = 0; i < tabs->count(); ++i) {
-      if (tabs->widget(i) != current && tabs->widget(i)->geometry() != current->geometry()) {
-        tabs->widget(i)->setGeometry(current->geometry());
-      }
-    }
-  }
   Window* window = TrueWindow();
   for (size_t i = 0; i < window->ControlCount(); ++i) {
     auto* control = dynamic_cast<RectControl*>(window->ControlAt(i).get());
@@ -693,6 +711,9 @@ void TextField::SetText(const std::string& text) {
     return;
   }
   // Text from code raises no event and is not checked against the mask.
+  if (auto* validator = dynamic_cast<const MaskValidator*>(field->validator())) {
+    const_cast<MaskValidator*>(validator)->Keep(value);
+  }
   const QSignalBlocker blocker(field);
   field->setText(value);
 }
@@ -742,7 +763,7 @@ void TextField::SetMask(const std::string& mask) {
   if (mask.empty()) {
     field->setValidator(nullptr);
   } else {
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(MaskPattern(mask)), field));
+    field->setValidator(new MaskValidator(mask, field->text(), field));
   }
   delete old;
 }
