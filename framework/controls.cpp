@@ -243,6 +243,8 @@ void RectControl::Constructor() {
   ApplyFocusPolicy();
   widget->setEnabled(enabled_);
   widget->setToolTip(ToQt(helpTag_));
+  // Shows with the window, or at once on a window already on screen.
+  widget->setVisible(visible_);
   Place();
 }
 
@@ -501,10 +503,8 @@ void TabPanel::SetValue(int32_t page) {
 }
 
 void TabPanel::SetSmallTabs(bool value) {
+  // The tabs take the size of the panel's text; the value is kept for the code that asks.
   smallTabs_ = value;
-  if (Widget() != nullptr) {
-    Require<QTabWidget>(Widget())->setDocumentMode(value);
-  }
 }
 
 QWidget* TabPanel::ChildContainer(int32_t tabPanelIndex) const {
@@ -530,7 +530,10 @@ bool TabPanel::FilterEvent(QObject* watched, QEvent* event) {
 }
 
 void TabPanel::PlaceChildren() {
-  auto* tabs = Require<QTabWidget>(Widget());
+  auto* tabs = qobject_cast<QTabWidget*>(Widget());
+  if (tabs == nullptr) {
+    return;
+  }
   Window* window = TrueWindow();
   for (size_t i = 0; i < window->ControlCount(); ++i) {
     auto* control = dynamic_cast<RectControl*>(window->ControlAt(i).get());
@@ -671,10 +674,11 @@ void TextField::ApplyFocusPolicy() {
 }
 
 bool TextField::FilterEvent(QObject* watched, QEvent* event) {
-  if (watched != Widget()) {
+  // Not a cast that trusts the type: events still come while Qt destroys the widget.
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field == nullptr || watched != Widget()) {
     return false;
   }
-  auto* field = static_cast<QLineEdit*>(Widget());
   if (event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     bool contextual = mouse->button() == Qt::RightButton;

@@ -145,9 +145,12 @@ TEST_F(ControlLayoutTest, HiddenControlsStayHidden) {
 TEST_F(ControlLayoutTest, ControlsMadeAfterTheWindowAppearedShowAtTheirPlace) {
   auto window = testsupport::MakeControlWindow(BuildSampleWindow);
   ShowAndWait(*window);
+  // Its set says nothing about visibility: a control is visible unless it says otherwise.
   auto late = window->Add<fw::TextField>("Late", SetBytes().Bounds(140, 300, 100, 22).In("Panel", 1));
   EXPECT_TRUE(late->Widget()->isVisible());
   EXPECT_EQ(WindowRect(*window, *late), QRect(140, 300, 100, 22));
+  auto onWindow = window->Add<fw::PushButton>("OnWindow", SetBytes().Bounds(500, 510, 76, 20));
+  EXPECT_TRUE(onWindow->Widget()->isVisible());
 }
 
 TEST_F(ControlLayoutTest, KeyboardFocusFollowsTabIndexWithinAPage) {
