@@ -136,6 +136,32 @@ QString MaskPattern(const std::string& mask) {
   return pattern;
 }
 
+// Checks an entry against a mask. QLineEdit takes back a change that makes the text invalid only
+// when the text before it was valid; text from code need not fit the mask, so the text last kept
+// counts as valid too, and so does any change that shortens it. Typing can thus never make a text
+// longer that does not fit.
+class MaskValidator : public QRegularExpressionValidator {
+ public:
+  MaskValidator(const std::string& mask, const QString& text, QObject* parent)
+      : QRegularExpressionValidator(QRegularExpression(MaskPattern(mask)), parent), kept_(text) {}
+
+  State validate(QString& input, int& position) const override {
+    State state = QRegularExpressionValidator::validate(input, position);
+    if (state == Invalid && (input == kept_ || input.size() < kept_.size())) {
+      state = Intermediate;
+    }
+    if (state != Invalid) {
+      kept_ = input;
+    }
+    return state;
+  }
+  // Text set from code stands as it is.
+  void Keep(const QString& text) { kept_ = text; }
+
+ private:
+  mutable QString kept_;
+};
+
 template <class W>
 W* Require(QWidget* widget) {
   if (widget == nullptr) {
@@ -217,6 +243,8 @@ void RectControl::Constructor() {
   ApplyFocusPolicy();
   widget->setEnabled(enabled_);
   widget->setToolTip(ToQt(helpTag_));
+  // Shows with the window, or at once on a window already on screen.
+  widget->setVisible(visible_);
   Place();
 }
 
@@ -475,10 +503,8 @@ void TabPanel::SetValue(int32_t page) {
 }
 
 void TabPanel::SetSmallTabs(bool value) {
+  // The tabs take the size of the panel's text; the value is kept for the code that asks.
   smallTabs_ = value;
-  if (Widget() != nullptr) {
-    Require<QTabWidget>(Widget())->setDocumentMode(value);
-  }
 }
 
 QWidget* TabPanel::ChildContainer(int32_t tabPanelIndex) const {
@@ -504,14 +530,9 @@ bool TabPanel::FilterEvent(QObject* watched, QEvent* event) {
 }
 
 void TabPanel::PlaceChildren() {
-  auto* tabs = Require<QTabWidget>(Widget());
-  // Only the shown page gets its geometry from the layout; the others take the same place.
-  if (QWidget* current = tabs->currentWidget()) {
-    for (int i = 0; i < tabs->count(); ++i) {
-      if (tabs->widget(i) != current && tabs->widget(i)->geometry() != current->geometry()) {
-        tabs->widget(i)->setGeometry(current->geometry());
-      }
-    }
+  auto* tabs = qobject_cast<QTabWidget*>(Widget());
+  if (tabs == nullptr) {
+    return;
   }
   Window* window = TrueWindow();
   for (size_t i = 0; i < window->ControlCount(); ++i) {
@@ -653,10 +674,11 @@ void TextField::ApplyFocusPolicy() {
 }
 
 bool TextField::FilterEvent(QObject* watched, QEvent* event) {
-  if (watched != Widget()) {
+  // Not a cast that trusts the type: events still come while Qt destroys the widget.
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  if (field == nullptr || watched != Widget()) {
     return false;
   }
-  auto* field = static_cast<QLineEdit*>(Widget());
   if (event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     bool contextual = mouse->button() == Qt::RightButton;
@@ -693,6 +715,9 @@ void TextField::SetText(const std::string& text) {
     return;
   }
   // Text from code raises no event and is not checked against the mask.
+  if (auto* validator = dynamic_cast<const MaskValidator*>(field->validator())) {
+    const_cast<MaskValidator*>(validator)->Keep(value);
+  }
   const QSignalBlocker blocker(field);
   field->setText(value);
 }
@@ -742,7 +767,7 @@ void TextField::SetMask(const std::string& mask) {
   if (mask.empty()) {
     field->setValidator(nullptr);
   } else {
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(MaskPattern(mask)), field));
+    field->setValidator(new MaskValidator(mask, field->text(), field));
   }
   delete old;
 }

@@ -1,0 +1,473 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "framework/controls.h"
+#include "framework/errors.h"
+#include "framework/runtime.h"
+#include "support/control_window.h"
+
+namespace {
+
+using testsupport::ControlWindow;
+using testsupport::SetBytes;
+
+class ControlEventsTest : public testing::Test {
+ protected:
+  testsupport::DesktopScope scope;
+
+  static void ShowAndWait(fw::Window& window) {
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.Widget()));
+  }
+};
+
+// Counts the times an event of an object is raised, and fails on demand.
+struct Recorder {
+  int count = 0;
+  bool fail = false;
+  fw::Delegate Handler() {
+    return fw::ActionDelegate([this](fw::Object&) {
+      ++count;
+      if (fail) {
+        throw fw::RuntimeException("handler failed");
+      }
+    });
+  }
+};
+
+// ---- Setters from code raise their event every time, and its errors reach the caller ----
+
+struct CodeSetterCase {
+  const char* kind;
+  int32_t event;
+  std::function<std::shared_ptr<fw::RectControl>(ControlWindow&)> make;
+  std::function<void(fw::RectControl&, int32_t)> set;
+  std::function<int32_t(fw::RectControl&)> read;
+  std::vector<std::pair<int32_t, int32_t>> steps;  // value set, value read back
+};
+
+TEST_F(ControlEventsTest, SettersFromCodeRaiseTheirEventEveryTime) {
+  const CodeSetterCase cases[] = {
+      {"CheckBox.Value", fw::CheckBox::kAction,
+       [](ControlWindow& w) { return w.Add<fw::CheckBox>("Box", SetBytes()); },
+       [](fw::RectControl& c, int32_t v) { dynamic_cast<fw::CheckBox&>(c).SetValue(v != 0); },
+       [](fw::RectControl& c) { return static_cast<int32_t>(dynamic_cast<fw::CheckBox&>(c).Value()); },
+       {{1, 1}, {1, 1}, {0, 0}, {0, 0}}},
+      {"CheckBox.State", fw::CheckBox::kAction,
+       [](ControlWindow& w) { return w.Add<fw::CheckBox>("Box", SetBytes()); },
+       [](fw::RectControl& c, int32_t v) { dynamic_cast<fw::CheckBox&>(c).SetState(v); },
+       [](fw::RectControl& c) { return dynamic_cast<fw::CheckBox&>(c).State(); },
+       {{2, 2}, {1, 1}, {1, 1}, {0, 0}}},
+      {"RadioButton.Value", fw::RadioButton::kAction,
+       [](ControlWindow& w) { return w.Add<fw::RadioButton>("Radio", SetBytes(), 0); },
+       [](fw::RectControl& c, int32_t v) { dynamic_cast<fw::RadioButton&>(c).SetValue(v != 0); },
+       [](fw::RectControl& c) { return static_cast<int32_t>(dynamic_cast<fw::RadioButton&>(c).Value()); },
+       {{1, 1}, {1, 1}, {0, 0}, {0, 0}}},
+      {"PopupMenu.ListIndex", fw::PopupMenu::kChange,
+       [](ControlWindow& w) { return w.Add<fw::PopupMenu>("Popup", SetBytes().Str("InitialValue", "a\rb\rc\rd")); },
+       [](fw::RectControl& c, int32_t v) { dynamic_cast<fw::PopupMenu&>(c).SetListIndex(v); },
+       [](fw::RectControl& c) { return dynamic_cast<fw::PopupMenu&>(c).ListIndex(); },
+       {{1, 1}, {1, 1}, {-1, -1}, {3, 3}, {4, -1}, {-7, -1}}},
+  };
+  for (const CodeSetterCase& test : cases) {
+    SCOPED_TRACE(test.kind);
+    std::shared_ptr<fw::RectControl> control;
+    auto window = testsupport::MakeControlWindow([&](ControlWindow& w) { control = test.make(w); });
+    Recorder recorder;
+    control->AddEventHandler(test.event, recorder.Handler());
+    int expected = 0;
+    for (const auto& [value, readBack] : test.steps) {
+      test.set(*control, value);
+      EXPECT_EQ(recorder.count, ++expected) << "after setting " << value;
+      EXPECT_EQ(test.read(*control), readBack) << "after setting " << value;
+    }
+    recorder.fail = true;
+    EXPECT_THROW(test.set(*control, test.steps.front().first), fw::RuntimeException);
+    EXPECT_FALSE(fw::QuitRequested());
+  }
+}
+
+TEST_F(ControlEventsTest, APopupMenuHasNoRowSelectedUntilOneIsChosen) {
+  std::shared_ptr<fw::PopupMenu> menu;
+  auto window = testsupport::MakeControlWindow(
+      [&](ControlWindow& w) { menu = w.Add<fw::PopupMenu>("Popup", SetBytes().Str("InitialValue", "x\ry")); });
+  EXPECT_EQ(menu->ListIndex(), -1);
+  EXPECT_EQ(menu->Text(), "");
+  menu->SetListIndex(1);
+  EXPECT_EQ(menu->Text(), "y");
+  // A new list starts without a selection again.
+  menu->SetInitialValue("p\rq\rr");
+  EXPECT_EQ(menu->ListIndex(), -1);
+  EXPECT_EQ(menu->ListCount(), 3);
+  menu->SetInitialValue("");
+  EXPECT_EQ(menu->ListCount(), 0);
+}
+
+// ---- A person's actions raise the same events, guarded ----
+
+TEST_F(ControlEventsTest, ClicksAndKeysRaiseTheSameEvents) {
+  std::shared_ptr<fw::CheckBox> box;
+  std::shared_ptr<fw::PushButton> button;
+  std::shared_ptr<fw::PushButton> disabled;
+  std::shared_ptr<fw::PopupMenu> menu;
+  std::shared_ptr<fw::UpDownArrows> arrows;
+  auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
+    box = w.Add<fw::CheckBox>("Box", SetBytes().Bounds(10, 10, 150, 22).Str("Caption", "Border"));
+    button = w.Add<fw::PushButton>("Button", SetBytes().Bounds(10, 40, 76, 20).Str("Caption", "Set"));
+    disabled = w.Add<fw::PushButton>("Off", SetBytes().Bounds(100, 40, 76, 20).Bool("Enabled", false));
+    menu = w.Add<fw::PopupMenu>("Popup", SetBytes().Bounds(10, 70, 150, 20).Str("InitialValue", "a\rb\rc"));
+    arrows = w.Add<fw::UpDownArrows>("Arrows", SetBytes().Bounds(200, 10, 13, 22));
+  });
+  ShowAndWait(*window);
+  Recorder boxAction, buttonAction, disabledAction, menuChange, up, down;
+  box->AddEventHandler(fw::CheckBox::kAction, boxAction.Handler());
+  button->AddEventHandler(fw::PushButton::kAction, buttonAction.Handler());
+  disabled->AddEventHandler(fw::PushButton::kAction, disabledAction.Handler());
+  menu->AddEventHandler(fw::PopupMenu::kChange, menuChange.Handler());
+  arrows->AddEventHandler(fw::UpDownArrows::kUp, up.Handler());
+  arrows->AddEventHandler(fw::UpDownArrows::kDown, down.Handler());
+
+  QTest::mouseClick(box->Widget(), Qt::LeftButton, {}, QPoint(8, 11));
+  EXPECT_EQ(boxAction.count, 1);
+  EXPECT_TRUE(box->Value());
+  QTest::mouseClick(box->Widget(), Qt::LeftButton, {}, QPoint(8, 11));
+  EXPECT_EQ(boxAction.count, 2);
+  EXPECT_FALSE(box->Value());
+
+  QTest::mouseClick(button->Widget(), Qt::LeftButton);
+  button->Push();
+  EXPECT_EQ(buttonAction.count, 2);
+  QTest::mouseClick(disabled->Widget(), Qt::LeftButton);
+  disabled->Push();
+  EXPECT_EQ(disabledAction.count, 0);
+
+  menu->SetListIndex(0);
+  menuChange.count = 0;
+  QTest::keyClick(menu->Widget(), Qt::Key_Down);
+  EXPECT_EQ(menuChange.count, 1);
+  EXPECT_EQ(menu->ListIndex(), 1);
+
+  auto buttons = arrows->Widget()->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 2);
+  for (QToolButton* arrow : buttons) {
+    QTest::mouseClick(arrow, Qt::LeftButton);
+    EXPECT_EQ(arrow->arrowType() == Qt::UpArrow ? up.count : down.count, 1);
+  }
+  EXPECT_EQ(up.count + down.count, 2);
+  // The upper one is Up.
+  EXPECT_LT(buttons[0]->arrowType() == Qt::UpArrow ? buttons[0]->y() : buttons[1]->y(),
+            buttons[0]->arrowType() == Qt::DownArrow ? buttons[0]->y() : buttons[1]->y());
+}
+
+TEST_F(ControlEventsTest, AnErrorInAHandlerOfAClickEndsInTheUnhandledErrorHandler) {
+  std::shared_ptr<fw::PushButton> button;
+  auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
+    button = w.Add<fw::PushButton>("Button", SetBytes().Bounds(10, 40, 76, 20).Str("Caption", "Set"));
+  });
+  ShowAndWait(*window);
+  Recorder action;
+  action.fail = true;
+  button->AddEventHandler(fw::PushButton::kAction, action.Handler());
+  QTest::mouseClick(button->Widget(), Qt::LeftButton);
+  EXPECT_EQ(action.count, 1);
+  ASSERT_EQ(scope.desktop().messages.size(), 1U);
+  EXPECT_NE(scope.desktop().messages[0].find("handler failed"), std::string::npos);
+  EXPECT_TRUE(fw::QuitRequested());
+  EXPECT_EQ(fw::ExitStatus(), 1);
+}
+
+// ---- Radio buttons of one control array ----
+
+TEST_F(ControlEventsTest, SelectingAMemberDeselectsTheOtherMembersOfItsArrayOnly) {
+  std::shared_ptr<fw::RadioButton> r0, r1, other;
+  auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
+    w.Add<fw::GroupBox>("Group", SetBytes().Bounds(10, 10, 300, 100));
+    r0 = w.Add<fw::RadioButton>("RadioButtonA1", SetBytes().Bounds(20, 40, 80, 20).In("Group", 0).Int("Index", 0), 0);
+    r1 = w.Add<fw::RadioButton>("RadioButtonA1", SetBytes().Bounds(120, 40, 80, 20).In("Group", 0).Int("Index", 1), 1);
+    other = w.Add<fw::RadioButton>("Other", SetBytes().Bounds(20, 70, 80, 20).In("Group", 0), 0);
+  });
+  std::shared_ptr<fw::RadioButton> elsewhere;
+  auto secondWindow = testsupport::MakeControlWindow(
+      [&](ControlWindow& w) { elsewhere = w.Add<fw::RadioButton>("RadioButtonA1", SetBytes(), 0); });
+  ShowAndWait(*window);
+  auto values = [&] { return std::vector<bool>{r0->Value(), r1->Value(), other->Value(), elsewhere->Value()}; };
+  EXPECT_EQ(values(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(r1->Index(), 1);
+
+  elsewhere->SetValue(true);
+  other->SetValue(true);
+  r0->SetValue(true);
+  EXPECT_EQ(values(), (std::vector<bool>{true, false, true, true}));
+  r1->SetValue(true);
+  EXPECT_EQ(values(), (std::vector<bool>{false, true, true, true}));
+
+  Recorder action;
+  r0->AddEventHandler(fw::RadioButton::kAction, action.Handler());
+  QTest::mouseClick(r0->Widget(), Qt::LeftButton, {}, QPoint(8, 10));
+  EXPECT_EQ(values(), (std::vector<bool>{true, false, true, true}));
+  // A click on the selected member keeps it selected.
+  QTest::mouseClick(r0->Widget(), Qt::LeftButton, {}, QPoint(8, 10));
+  EXPECT_EQ(values(), (std::vector<bool>{true, false, true, true}));
+  EXPECT_EQ(action.count, 2);
+
+  // Code may leave the array with no member selected.
+  r0->SetValue(false);
+  EXPECT_EQ(values(), (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(action.count, 3);
+}
+
+// ---- Text fields ----
+
+struct FieldLog {
+  std::vector<std::string> events;
+  bool consume = false;
+  bool contextual = false;
+  int caretInHandler = -1;
+  bool focusedInHandler = false;
+  QPoint position;
+};
+
+std::shared_ptr<fw::TextField> LoggedField(ControlWindow& w, FieldLog& log) {
+  auto field = w.Add<fw::TextField>("Field", SetBytes().Bounds(20, 20, 200, 22).Str("Text", "abcdefgh"));
+  field->AddEventHandler(fw::TextField::kSelChange,
+                         fw::ActionDelegate([&log](fw::Object&) { log.events.push_back("SelChange"); }));
+  field->AddEventHandler(fw::TextField::kMouseDown,
+                         fw::MouseDelegate([&log](fw::Object& sender, int32_t x, int32_t y) {
+                           auto* edit = static_cast<QLineEdit*>(dynamic_cast<fw::TextField&>(sender).Widget());
+                           log.events.push_back("MouseDown");
+                           log.contextual = fw::IsContextualClick();
+                           log.caretInHandler = edit->cursorPosition();
+                           log.focusedInHandler = edit->window()->focusWidget() == edit;
+                           log.position = QPoint(x, y);
+                           return log.consume;
+                         }));
+  return field;
+}
+
+TEST_F(ControlEventsTest, SelChangeFollowsEveryMoveOfTheCaretOrSelection) {
+  FieldLog log;
+  std::shared_ptr<fw::TextField> field;
+  auto window = testsupport::MakeControlWindow([&](ControlWindow& w) { field = LoggedField(w, log); });
+  ShowAndWait(*window);
+  QWidget* edit = field->Widget();
+  struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool changes;
+  };
+  const KeyCase cases[] = {
+      {Qt::Key_Left, Qt::NoModifier, true},      {Qt::Key_Home, Qt::NoModifier, true},
+      {Qt::Key_Left, Qt::NoModifier, false},     // already at the start
+      {Qt::Key_Right, Qt::ShiftModifier, true},  // selects one character
+      {Qt::Key_Right, Qt::NoModifier, true},     {Qt::Key_End, Qt::NoModifier, true},
+      {Qt::Key_A, Qt::ControlModifier, true},  // selects everything; the caret stays at the end
+  };
+  for (const KeyCase& test : cases) {
+    log.events.clear();
+    QTest::keyClick(edit, test.key, test.modifiers);
+    EXPECT_EQ(!log.events.empty(), test.changes) << test.key;
+  }
+  // Text set from code raises no event of the field.
+  log.events.clear();
+  field->SetText("other");
+  EXPECT_TRUE(log.events.empty());
+}
+
+TEST_F(ControlEventsTest, MouseDownRunsBeforeTheFieldHandlesThePress) {
+  struct PressCase {
+    const char* what;
+    Qt::MouseButton button;
+    bool consume;
+    bool contextual;
+    bool caretMoves;
+  };
+  const PressCase cases[] = {
+      {"left press, not consumed", Qt::LeftButton, false, false, true},
+      {"left press, consumed", Qt::LeftButton, true, false, false},
+      {"right press", Qt::RightButton, false, true, false},
+  };
+  for (const PressCase& test : cases) {
+    SCOPED_TRACE(test.what);
+    FieldLog log;
+    log.consume = test.consume;
+    std::shared_ptr<fw::TextField> field;
+    std::shared_ptr<fw::TextField> elsewhere;
+    auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
+      field = LoggedField(w, log);
+      elsewhere = w.Add<fw::TextField>("Elsewhere", SetBytes().Bounds(20, 60, 200, 22));
+    });
+    ShowAndWait(*window);
+    window->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->Widget()));
+    elsewhere->Widget()->setFocus();
+    auto* edit = static_cast<QLineEdit*>(field->Widget());
+    log.events.clear();
+    QTest::mousePress(edit, test.button, {}, QPoint(3, 11));
+    QTest::mouseRelease(edit, test.button, {}, QPoint(3, 11));
+    ASSERT_FALSE(log.events.empty());
+    EXPECT_EQ(log.events.front(), "MouseDown");
+    EXPECT_EQ(log.caretInHandler, 8);  // the field had not yet moved its caret
+    EXPECT_EQ(log.contextual, test.contextual);
+    EXPECT_EQ(log.position, QPoint(3, 11));
+    // The field has the focus while the handler runs, so that an Edit menu acts on it.
+    EXPECT_TRUE(log.focusedInHandler);
+    EXPECT_EQ(edit->cursorPosition() != 8, test.caretMoves);
+    EXPECT_FALSE(fw::IsContextualClick());
+    EXPECT_EQ(edit->contextMenuPolicy(), Qt::NoContextMenu);
+  }
+}
+
+TEST_F(ControlEventsTest, MaskLimitsWhatIsTypedOrPastedButNotTextFromCode) {
+  struct MaskCase {
+    const char* mask;
+    const char* start;
+    const char* typed;
+    const char* expected;
+  };
+  const MaskCase cases[] = {
+      {"###", "", "12345", "123"}, {"###", "", "1a2b", "12"},    {"", "", "12345", "12345"},
+      {"##-#", "", "12-34", "12-3"}, {"##-#", "", "123", "12"},
+      // Text from code that does not fit stands, and typing does not make it longer.
+      {"###", "1000", "5", "1000"},
+  };
+  for (const MaskCase& test : cases) {
+    SCOPED_TRACE(std::string(test.mask) + " typed " + test.typed);
+    std::shared_ptr<fw::TextField> field;
+    auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
+      field = w.Add<fw::TextField>("Max", SetBytes().Str("Mask", "###").Str("Text", test.start));
+    });
+    field->SetMask(test.mask);
+    EXPECT_EQ(field->Mask(), test.mask);
+    field->SetText(test.start);
+    auto* edit = static_cast<QLineEdit*>(field->Widget());
+    edit->end(false);
+    QTest::keyClicks(edit, test.typed);
+    EXPECT_EQ(field->Text(), test.expected);
+  }
+
+  std::shared_ptr<fw::TextField> field;
+  auto window = testsupport::MakeControlWindow([&](ControlWindow& w) { field = w.Add<fw::TextField>("Max", {}); });
+  field->SetText("12345");
+  field->SetMask("###");  // a mask set later does not cut the text either
+  EXPECT_EQ(field->Text(), "12345");
+  auto* edit = static_cast<QLineEdit*>(field->Widget());
+  edit->end(false);
+  QTest::keyClick(edit, Qt::Key_Backspace);  // shortening a text that does not fit is allowed
+  EXPECT_EQ(field->Text(), "1234");
+  QTest::keyClick(edit, Qt::Key_9);
+  EXPECT_EQ(field->Text(), "1234");
+  field->SetText("");
+  QApplication::clipboard()->setText("98765");
+  edit->paste();
+  EXPECT_LE(field->Text().size(), 3U);
+  QApplication::clipboard()->setText("42");
+  edit->paste();
+  EXPECT_EQ(field->Text(), "42");
+}
+
+// ---- Timers ----
+
+TEST_F(ControlEventsTest, ARepeatingTimerRaisesActionEveryPeriodOnTheRunLoop) {
+  std::shared_ptr<fw::Timer> timer;
+  Recorder action;
+  auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
+    timer = fw::New<fw::Timer>(w);
+    timer->Constructor();
+    w.AddControl("Timer1", timer);
+    fw::SetProperties(*timer, SetBytes().Int("Mode", 2).Int("Period", 250).bytes());
+    timer->AddEventHandler(fw::Timer::kAction, action.Handler());
+  });
+  EXPECT_EQ(action.count, 0);  // nothing runs without the run loop
+  QElapsedTimer clock;
+  clock.start();
+  QTest::qWait(1130);
+  const auto periods = clock.elapsed() / 250;
+  EXPECT_GE(action.count, 3);
+  EXPECT_LE(action.count, periods);
+  EXPECT_FALSE(window->Visible());  // it runs while the window is invisible too
+}
+
+TEST_F(ControlEventsTest, NoTimerRaisesActionBeforeItsWindowIsBuilt) {
+  Recorder action;
+  int countAtEndOfConstruction = -1;
+  auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
+    auto timer = fw::New<fw::Timer>(w);
+    timer->Constructor();
+    w.AddControl("Timer2", timer);
+    fw::SetProperties(*timer, SetBytes().Int("Mode", 2).Int("Period", 5).bytes());
+    timer->AddEventHandler(fw::Timer::kAction, action.Handler());
+    // Something during construction runs the event loop.
+    QTest::qWait(60);
+    countAtEndOfConstruction = action.count;
+  });
+  EXPECT_EQ(countAtEndOfConstruction, 0);
+  QTest::qWait(60);
+  EXPECT_GT(action.count, 0);
+}
+
+TEST_F(ControlEventsTest, TimerModesAndErrors) {
+  struct ModeCase {
+    int32_t mode;
+    int expectedActions;
+    int32_t modeAfter;
+  };
+  const ModeCase cases[] = {{0, 0, 0}, {1, 1, 0}};
+  for (const ModeCase& test : cases) {
+    Recorder action;
+    std::shared_ptr<fw::Timer> timer;
+    auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
+      timer = fw::New<fw::Timer>(w);
+      w.AddControl("Timer", timer);
+      fw::SetProperties(*timer, SetBytes().Int("Mode", test.mode).Int("Period", 10).bytes());
+      timer->AddEventHandler(fw::Timer::kAction, action.Handler());
+    });
+    QTest::qWait(120);
+    EXPECT_EQ(action.count, test.expectedActions) << "mode " << test.mode;
+    EXPECT_EQ(timer->Mode(), test.modeAfter) << "mode " << test.mode;
+  }
+
+  // An error in a timer's handler ends in the unhandled-error handler.
+  Recorder failing;
+  failing.fail = true;
+  auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
+    auto timer = fw::New<fw::Timer>(w);
+    w.AddControl("Timer", timer);
+    fw::SetProperties(*timer, SetBytes().Int("Mode", 1).Int("Period", 10).bytes());
+    timer->AddEventHandler(fw::Timer::kAction, failing.Handler());
+  });
+  QTest::qWait(80);
+  EXPECT_EQ(failing.count, 1);
+  EXPECT_EQ(scope.desktop().messages.size(), 1U);
+  EXPECT_EQ(fw::ExitStatus(), 1);
+}
+
+TEST_F(ControlEventsTest, ATimerHeldBeyondItsWindowStaysQuiet) {
+  Recorder action;
+  std::shared_ptr<fw::Timer> timer;
+  {
+    auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
+      timer = fw::New<fw::Timer>(w);
+      w.AddControl("Timer", timer);
+      fw::SetProperties(*timer, SetBytes().Int("Mode", 2).Int("Period", 5).bytes());
+      timer->AddEventHandler(fw::Timer::kAction, action.Handler());
+    });
+    QTest::qWait(30);
+    fw::ReleaseWindowList();
+  }
+  const int before = action.count;
+  EXPECT_GT(before, 0);
+  QTest::qWait(40);
+  EXPECT_EQ(action.count, before);
+}
+
+}  // namespace
