@@ -11,9 +11,19 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "framework/qtdesktop.h"
+
+// Without QProcess, Qt would hand the opener's command line to a shell.
+#if !QT_CONFIG(process)
+#error "Opening items needs Qt built with QProcess"
+#endif
+
 namespace fw {
 
 namespace {
+// How long the file manager may take to answer before the folder is simply opened.
+constexpr int kFileManagerTimeoutMs = 2000;
+
 std::unique_ptr<Desktop>& InstalledDesktop() {
   static std::unique_ptr<Desktop> desktop;
   return desktop;
@@ -45,27 +55,36 @@ void QtDesktop::ShowMessage(const std::string& text) {
   box.exec();
 }
 
-std::optional<std::filesystem::path> QtDesktop::ChooseFolder(const FolderDialogRequest& request) {
+std::unique_ptr<QFileDialog> MakeFolderDialog(const FolderDialogRequest& request) {
   // Qt's own dialog, not the platform's, so that it behaves alike everywhere and can show the prompt.
-  QFileDialog dialog(nullptr, QString::fromStdString(request.title),
-                     QString::fromStdString(request.initialDirectory.string()));
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setOption(QFileDialog::ShowDirsOnly, true);
-  dialog.setFileMode(QFileDialog::Directory);
+  auto dialog = std::make_unique<QFileDialog>(nullptr, QString::fromStdString(request.title),
+                                              QString::fromStdString(request.initialDirectory.string()));
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog->setOption(QFileDialog::ShowDirsOnly, true);
+  dialog->setFileMode(QFileDialog::Directory);
   if (!request.actionButtonCaption.empty()) {
-    dialog.setLabelText(QFileDialog::Accept, QString::fromStdString(request.actionButtonCaption));
+    dialog->setLabelText(QFileDialog::Accept, QString::fromStdString(request.actionButtonCaption));
   }
   if (!request.promptText.empty()) {
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
-      auto* prompt = new QLabel(QString::fromStdString(request.promptText), &dialog);
-      prompt->setWordWrap(true);
+    auto* prompt = new QLabel(QString::fromStdString(request.promptText), dialog.get());
+    prompt->setObjectName(kFolderDialogPromptName);
+    prompt->setWordWrap(true);
+    // The non-native dialog lays itself out on a grid; the prompt takes a full-width row below it.
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
       grid->addWidget(prompt, grid->rowCount(), 0, 1, grid->columnCount());
+    } else if (dialog->layout() != nullptr) {
+      dialog->layout()->addWidget(prompt);
     }
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  return dialog;
+}
+
+std::optional<std::filesystem::path> QtDesktop::ChooseFolder(const FolderDialogRequest& request) {
+  const auto dialog = MakeFolderDialog(request);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
     return std::nullopt;
   }
-  return std::filesystem::path(dialog.selectedFiles().constFirst().toStdString());
+  return std::filesystem::path(dialog->selectedFiles().constFirst().toStdString());
 }
 
 ScreenArea QtDesktop::MainScreenAvailableArea() {
@@ -77,19 +96,29 @@ ScreenArea QtDesktop::MainScreenAvailableArea() {
   return {area.left(), area.top(), area.width(), area.height()};
 }
 
+QUrl LocalFileUrl(const std::filesystem::path& path) {
+  return QUrl::fromLocalFile(QString::fromStdString(path.string()));
+}
+
 bool QtDesktop::OpenItem(const std::filesystem::path& item) {
-  // A file URL, never a shell: a path that begins with "-" or holds shell characters stays a path.
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(item.string())));
+  // A file URL, never a shell: Qt hands the encoded URL to the desktop's opener as one argument
+  // of a process it starts directly, so a path that begins with "-" or holds ";", blanks or "$(...)"
+  // stays a path and runs nothing.
+  return QDesktopServices::openUrl(LocalFileUrl(item));
 }
 
 bool QtDesktop::RevealFolder(const std::filesystem::path& folder) {
-  QDBusMessage call = QDBusMessage::createMethodCall(
-      "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1", "org.freedesktop.FileManager1",
-      "ShowFolders");
-  call << QStringList{QUrl::fromLocalFile(QString::fromStdString(folder.string())).toString()} << QString();
-  const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
-  if (reply.type() == QDBusMessage::ReplyMessage) {
-    return true;
+  // The file manager's own interface selects the item in its parent folder. Without a session bus
+  // (a bare X session, a service account) or a file manager on it, the folder is opened instead.
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (bus.isConnected()) {
+    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                                                       "org.freedesktop.FileManager1", "ShowItems");
+    call << QStringList{LocalFileUrl(folder).toString()} << QString();
+    const QDBusMessage reply = bus.call(call, QDBus::Block, kFileManagerTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage) {
+      return true;
+    }
   }
   return OpenItem(folder);
 }

@@ -39,7 +39,8 @@ class Desktop {
   virtual ScreenArea MainScreenAvailableArea() = 0;
   // Opens an item with the desktop's handler for it; whether it was handed over.
   virtual bool OpenItem(const std::filesystem::path& item) = 0;
-  // Shows a folder selected in the desktop's file manager; whether that was handed over.
+  // Shows a folder selected in its parent in the desktop's file manager, or opens it where no file
+  // manager can be asked; whether that was handed over.
   virtual bool RevealFolder(const std::filesystem::path& folder) = 0;
   // Pops a menu's children up as a contextual menu at the mouse, waits until it closes and
   // returns the item chosen, or nothing.

@@ -1,5 +1,6 @@
 #include "framework/folderitem.h"
 
+#include <QDir>
 #include <QStandardPaths>
 #include <QString>
 
@@ -9,7 +10,22 @@ namespace fw {
 
 namespace fs = std::filesystem;
 
-FolderItem::FolderItem(fs::path path) : path_(std::move(path)) {}
+namespace {
+// One spelling per item: "." and ".." resolved, repeated separators joined, and no trailing separator
+// except on the root itself, so a folder's AbsolutePath reads the same however it was reached.
+fs::path Normalised(const fs::path& path) {
+  fs::path normal = path.lexically_normal();
+  if (!normal.has_relative_path()) {
+    return normal.root_name() / normal.root_directory();  // "//" and "///" are the root too
+  }
+  if (!normal.has_filename()) {
+    normal = normal.parent_path();
+  }
+  return normal;
+}
+}  // namespace
+
+FolderItem::FolderItem(fs::path path) : path_(Normalised(path)) {}
 
 std::shared_ptr<FolderItem> FolderItem::Child(const std::string& name) const {
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
@@ -43,7 +59,7 @@ std::shared_ptr<FolderItem> GetFolderItem(const std::string& path, int pathType)
   if (!candidate.is_absolute()) {
     return nullptr;
   }
-  return std::make_shared<FolderItem>(candidate.lexically_normal());
+  return std::make_shared<FolderItem>(candidate);
 }
 
 namespace {
@@ -57,7 +73,15 @@ std::shared_ptr<FolderItem> StandardFolder(QStandardPaths::StandardLocation loca
 }  // namespace
 
 namespace SpecialFolder {
-std::shared_ptr<FolderItem> ApplicationData() { return StandardFolder(QStandardPaths::GenericDataLocation); }
+std::shared_ptr<FolderItem> ApplicationData() {
+  auto folder = StandardFolder(QStandardPaths::GenericDataLocation);
+  // A relative $XDG_DATA_HOME is invalid and must be ignored, but Qt hands it back as it stands;
+  // the data would then land below whatever the working folder happens to be.
+  if (folder && folder->Path().is_relative()) {
+    folder = std::make_shared<FolderItem>(fs::path(QDir::homePath().toStdString()) / ".local" / "share");
+  }
+  return folder;
+}
 std::shared_ptr<FolderItem> Desktop() { return StandardFolder(QStandardPaths::DesktopLocation); }
 }  // namespace SpecialFolder
 

@@ -9,6 +9,7 @@ namespace fw {
 // A file or folder on disk, named by an absolute path; the item need not exist.
 class FolderItem {
  public:
+  // The path is kept in its lexically normal form, without a trailing separator (but "/" stays "/").
   explicit FolderItem(std::filesystem::path path);
 
   // The item of that name in this folder; Nil when the name cannot name an item here
@@ -16,11 +17,12 @@ class FolderItem {
   std::shared_ptr<FolderItem> Child(const std::string& name) const;
   bool Exists() const;
   bool Directory() const;
-  // The absolute path, the form GetFolderItem reads back.
+  // The absolute path, the form GetFolderItem reads back: "/home/ann/Backups", never "/home/ann/Backups/".
   std::string AbsolutePath() const;
   std::string Name() const;
   const std::filesystem::path& Path() const { return path_; }
-  // Opens the item with the desktop's handler for it. Returns whether that was handed over.
+  // Opens the item with the desktop's handler for it (a file URL handed to the desktop, never a
+  // command line). Returns whether that was handed over.
   bool Launch(bool activate = true) const;
 
  private:
@@ -31,7 +33,7 @@ class FolderItem {
 std::shared_ptr<FolderItem> GetFolderItem(const std::string& path, int pathType = 0);
 
 namespace SpecialFolder {
-// The user's application-data folder ($XDG_DATA_HOME or ~/.local/share on Linux,
+// The user's application-data folder ($XDG_DATA_HOME when it is absolute, else ~/.local/share on Linux;
 // ~/Library/Application Support on macOS).
 std::shared_ptr<FolderItem> ApplicationData();
 // The user's Desktop folder.
