@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "framework/object.h"
+#include "menus/menubar1.h"
 #include "prefs_window/construction_records.h"
 #include "prefs_window/design_sets.h"
 
@@ -93,7 +94,7 @@ fw::Ref<WindowP> WindowP::Instance() {
 }
 
 void WindowP::Layout() {
-  // The shared menu bar is set here first: SetMenuBar(MenuBar1::Instance());
+  SetMenuBar(MenuBar1::Instance());
   fw::SetProperties(*this, WindowPDesignSet());
 }
 
@@ -116,3 +117,5 @@ void WindowP::CreateControls3() { BuildStretch(*this, 84, 85); }
 WINDOWP_CONTROLS(WINDOWP_DEFINE_CONTROL, WINDOWP_DEFINE_CONTROL_ARRAY)
 #undef WINDOWP_DEFINE_CONTROL
 #undef WINDOWP_DEFINE_CONTROL_ARRAY
+
+QUILLORA_DEFINE_MENU_ITEM_ACCESSORS(WindowP)

@@ -7,6 +7,8 @@
 #include "framework/folderitem.h"
 #include "framework/ref.h"
 #include "framework/window.h"
+#include "framework/menu.h"
+#include "menus/menu_items.h"
 #include "prefs_window/windowp_controls.h"
 
 // The Preferences window. Its controls are not members: they are registered on the window by name
@@ -91,13 +93,18 @@ class WindowP : public fw::Window {
   void Timer3_Action(fw::Timer& control);
   void Timer4_Action(fw::Timer& control);
 
-  // (menu-item accessors of the shared menu bar go here)
+  // The items of the shared menu bar, by name.
+  QUILLORA_MENU_ITEMS(QUILLORA_DECLARE_MENU_ITEM_ACCESSOR)
 
   void Event_EnableMenuItems() override;
 
-  void RecordSettings();
+  // Stores the window's values as the row of Prefs in App.myDB4; false (after its message) when that failed.
+  bool RecordSettings();
 
  private:
+  // Tests look at the private state through this.
+  friend struct WindowPInspector;
+
   void ShowMyFolder(std::shared_ptr<fw::FolderItem> folder);
 
   // The latest folders chosen with the Set buttons of the Export and Backup pages.

@@ -1,0 +1,68 @@
+#include "app/app.h"
+
+#include "framework/desktop.h"
+#include "framework/runtime.h"
+#include "framework/text.h"
+#include "framework/textstream.h"
+#include "prefs_window/windowp.h"
+
+const fw::ClassInfo& App::ClassOf() {
+  static const fw::ClassInfo info{"App", &fw::Application::ClassOf(), {}};
+  return info;
+}
+
+fw::Ref<App> App::Instance() { return fw::Cast<App>(fw::GetAppObject()); }
+
+const std::array<std::string App::*, 29>& App::LegacyPositions() {
+  static const std::array<std::string App::*, 29> positions{
+      &App::MyText01, &App::MyText02, &App::MyText03, &App::MyText04, &App::MyText05, &App::MyText06,
+      &App::MyText07, &App::MyText08, &App::MyText09, &App::MyText10, &App::MyText11, &App::MyText12,
+      &App::MyText13, &App::Mail01,   &App::Mail02,   &App::Mail03,   &App::Mail04,   &App::MyText14,
+      &App::MyText15, &App::MyText16, &App::MyText17, &App::MyText18, &App::MyText19, &App::MyText20,
+      &App::MyText21, &App::MyText22, &App::MyText23, &App::MyText24, &App::MyText25};
+  return positions;
+}
+
+void App::Event_Open() {
+  Instance()->SetAutoQuit(true);
+  AppTitle = "Quillora";
+  dFdr = fw::Ref<fw::FolderItem>(fw::SpecialFolder::ApplicationData())->Child(AppTitle);
+  dFdr2 = fw::Ref<fw::FolderItem>(dFdr)->Child("Preferences.txt");
+  if (dFdr2 && !dFdr2->Exists()) {
+    fw::MsgBox("An old Preferences file cannot be found");
+    fw::Quit(0);
+  }
+  // Quit returns: the steps below find no file and put no window on screen once a quit is requested.
+  ReadSettings();
+  WindowP::Instance()->Show();
+}
+
+void App::Event_Close() { fw::Quit(0); }
+
+bool App::FileNew_Action() {
+  NewDocument();
+  return false;
+}
+
+void App::ReadSettings() {
+  if (dFdr2 && !dFdr2->Exists()) {
+    return;
+  }
+  ReadLegacyFile();
+  ImportIntoWindow();
+}
+
+void App::ReadLegacyFile() {
+  if (!dFdr2) {
+    return;
+  }
+  auto stream = fw::TextInputStream::Open(*dFdr2);
+  // Whole passes of 29 lines until the end of the file; a short file leaves the rest empty, and a
+  // longer one starts another pass, whose values win.
+  while (!stream->EndOfFile()) {
+    for (std::string App::*position : LegacyPositions()) {
+      this->*position = fw::Trim(stream->ReadLine() + std::string(fw::EndOfLine));
+    }
+  }
+  stream->Close();
+}

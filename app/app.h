@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "framework/application.h"
+#include "framework/folderitem.h"
+#include "framework/ref.h"
+
+namespace fw {
+class EmbeddedSQLDatabase;
+}
+
+// The application object: its Open and Close events, the one menu handler, and the values read
+// from the legacy settings file.
+class App : public fw::Application {
+ public:
+  static const fw::ClassInfo& ClassOf();
+  const fw::ClassInfo& Class() const override { return ClassOf(); }
+
+  // The registered application object, as an App.
+  static fw::Ref<App> Instance();
+
+  void Event_Close() override;
+  void Event_Open() override;
+  bool FileNew_Action();
+  // Reads "Preferences.txt" into the values below, then sets the Preferences window from them.
+  void ReadSettings();
+
+  std::shared_ptr<fw::FolderItem> dFdr;   // the product folder in the application-data folder
+  std::shared_ptr<fw::FolderItem> dFdr2;  // "Preferences.txt" in it
+  std::string AppTitle;                   // the product name; names the product folder
+  // The legacy file's values (LegacyPositions gives which line each holds).
+  std::string MyText01, MyText02, MyText03, MyText04, MyText05, MyText07, MyText06, MyText08, MyText09,
+      MyText10, MyText11, MyText12, MyText13, MyText14, MyText15, Mail01, Mail02, Mail03, Mail04, MyText16,
+      MyText17, MyText18, MyText19, MyText20, MyText21, MyText22, MyText25, MyText24, MyText23;
+  std::shared_ptr<fw::EmbeddedSQLDatabase> myDB4;  // the settings database the settings writer uses
+
+  // Line N of "Preferences.txt" is held by the member at position N - 1.
+  static const std::array<std::string App::*, 29>& LegacyPositions();
+
+ private:
+  void ReadLegacyFile();
+  void ImportIntoWindow();
+};

@@ -1,0 +1,111 @@
+// The settings record: "Quit" stores the window's values as the one row of the table Prefs in the
+// settings database "Settings.sqlite" beside "Preferences.txt", and only then ends the program.
+#include <array>
+#include <string>
+
+#include "app/app.h"
+#include "framework/database.h"
+#include "framework/desktop.h"
+#include "framework/runtime.h"
+#include "framework/text.h"
+#include "prefs_window/windowp.h"
+
+namespace {
+
+constexpr const char* kWriteFailed = "An error has occured";
+constexpr int kColumns = 40;
+
+// Column xN holds the text of the field at position N - 1; x30 to x40 are always written empty.
+using FieldAccessor = fw::Ref<fw::TextField> (WindowP::*)();
+constexpr std::array<FieldAccessor, 29> kColumnFields{
+    &WindowP::ExFieldA1,    &WindowP::ExFieldA2,   &WindowP::EditFieldA1,    &WindowP::DefaultFieldB1,
+    &WindowP::EditFieldA2,  &WindowP::EditFieldA3, &WindowP::MaxFieldA1,     &WindowP::EditFieldA4,
+    &WindowP::DefaultFieldB2, &WindowP::FormatFieldB1, &WindowP::EditFieldA5, &WindowP::TransFieldA1,
+    &WindowP::EditFieldA6,  &WindowP::MailFieldC1, &WindowP::MailFieldC2,    &WindowP::MailFieldC3,
+    &WindowP::MailFieldC4,  &WindowP::NameFieldA1, &WindowP::NameFieldA2,    &WindowP::TypeFieldA1,
+    &WindowP::DefaultFieldD1, &WindowP::LastFieldD1, &WindowP::LastFieldD2,  &WindowP::EditFieldA7,
+    &WindowP::EditFieldA7b, &WindowP::EditFieldA8, &WindowP::EditFieldA8a,   &WindowP::EditFieldA9,
+    &WindowP::EditFieldA10};
+
+std::string ColumnName(int column) { return "x" + fw::Str(column); }
+
+// Creates the table with its one row of empty texts in a new file; gives a table without rows that row.
+bool PrepareSchema(fw::EmbeddedSQLDatabase& db, bool newFile) {
+  if (newFile) {
+    std::string columns;
+    for (int column = 1; column <= kColumns; ++column) {
+      columns += (column > 1 ? ", " : "") + ColumnName(column) + " TEXT";
+    }
+    if (!db.SQLExecute("CREATE TABLE Prefs (" + columns + ")")) {
+      return false;
+    }
+  }
+  fw::Ref<fw::RecordSet> rows = db.SQLSelect("SELECT * FROM Prefs");
+  if (!rows) {
+    return false;
+  }
+  const bool empty = rows->AtEnd();
+  rows->Close();
+  if (!empty) {
+    return true;
+  }
+  std::string values;
+  std::vector<std::string> blanks;
+  for (int column = 1; column <= kColumns; ++column) {
+    values += column > 1 ? ", ?" : "?";
+    blanks.emplace_back();
+  }
+  std::string names;
+  for (int column = 1; column <= kColumns; ++column) {
+    names += (column > 1 ? ", " : "") + ColumnName(column);
+  }
+  return db.SQLExecute("INSERT INTO Prefs (" + names + ") VALUES (" + values + ")", blanks);
+}
+
+}  // namespace
+
+bool WindowP::RecordSettings() {
+  fw::Ref<fw::EmbeddedSQLDatabase> db = App::Instance()->myDB4;
+  fw::Ref<fw::RecordSet> rs = db->SQLSelect("SELECT * FROM Prefs");
+  if (!rs) {
+    fw::MsgBox(kWriteFailed);
+    return false;
+  }
+  bool written = rs->Edit();
+  for (int column = 1; written && column <= kColumns; ++column) {
+    auto field = rs->Field(ColumnName(column));
+    if (!field) {
+      written = false;
+      break;
+    }
+    field->SetStringValue(column <= 29 ? fw::Trim((this->*kColumnFields[column - 1])()->Text()) : std::string());
+  }
+  written = written && rs->Update() && db->Commit();
+  if (!written) {
+    db->Rollback();
+  }
+  rs->Close();
+  if (!written) {
+    fw::MsgBox(kWriteFailed);
+  }
+  return written;
+}
+
+void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
+  fw::Ref<App> app = App::Instance();
+  auto file = fw::Ref<fw::FolderItem>(fw::Ref<fw::FolderItem>(app->dFdr)->Child("Settings.sqlite"));
+  const bool newFile = !file->Exists();
+  auto db = std::make_shared<fw::EmbeddedSQLDatabase>();
+  db->SetDatabaseFile(file->Path());
+  const bool opened = newFile ? db->CreateDatabase() : db->Connect();
+  bool stored = false;
+  if (opened && PrepareSchema(*db, newFile)) {
+    app->myDB4 = db;
+    stored = RecordSettings();
+  } else {
+    fw::MsgBox(kWriteFailed);
+  }
+  db->Close();
+  app->myDB4.reset();
+  fw::Quit(stored ? 0 : 1);
+}

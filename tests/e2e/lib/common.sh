@@ -1,0 +1,94 @@
+# Shared by the end-to-end checks: a private X server with a window manager, and small helpers.
+# Usage: source it, then call start_desktop; everything started is stopped on exit.
+
+set -euo pipefail
+
+E2E_PIDS=()
+cleanup_desktop() {
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap cleanup_desktop EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+start_desktop() {
+  local display
+  for display in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
+    Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq 50); do
+      [ -e "/tmp/.X11-unix/X$display" ] && break
+      sleep 0.1
+    done
+    if [ -e "/tmp/.X11-unix/X$display" ]; then
+      export DISPLAY=":$display"
+      openbox >/dev/null 2>&1 &
+      E2E_PIDS+=($!)
+      sleep 0.5
+      return 0
+    fi
+  done
+  fail "no X server could be started"
+}
+
+# Waits until the process has a visible window whose name matches; prints its id.
+wait_for_window() {
+  local pid=$1 name=$2 seconds=${3:-20} id
+  for _ in $(seq $((seconds * 10))); do
+    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "$name" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits for the process to end; prints its exit code. Fails after the given seconds.
+wait_for_exit() {
+  local pid=$1 seconds=${2:-20}
+  for _ in $(seq $((seconds * 10))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      local code=0
+      wait "$pid" || code=$?
+      echo "$code"
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  fail "the program did not end within ${seconds}s"
+}
+
+screenshot() {
+  import -window root "$1" 2>/dev/null || xwd -root -silent | convert xwd:- "$1"
+}
+
+# Clicks at a point of the window's content area (window coordinates of the design). The content
+# area sits below the menu bar: its height is the window's height less the content's height.
+click_content() {
+  local id=$1 x=$2 y=$3 contentHeight=${4:-560}
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  local menuBar=$((HEIGHT - contentHeight))
+  xdotool mousemove --window "$id" "$x" $((y + menuBar)) click 1
+}
+
+# Prints column xN of the one row of Prefs.
+record_value() {
+  sqlite3 "$1" "SELECT x$2 FROM Prefs LIMIT 1"
+}
+
+# Writes a legacy file with carriage-return line endings, one argument a line.
+write_legacy_cr() {
+  local file=$1
+  shift
+  mkdir -p "$(dirname "$file")"
+  printf '%s\r' "$@" >"$file"
+}

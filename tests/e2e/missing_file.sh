@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Without "Preferences.txt" the program shows its message; once dismissed it ends with exit code 0,
+# and no Preferences window ever appears.
+program=$1
+out=$2
+source "$(dirname "$0")/lib/common.sh"
+mkdir -p "$out"
+start_desktop
+
+data=$(mktemp -d)
+trap 'cleanup_desktop; rm -rf "$data"' EXIT
+XDG_DATA_HOME="$data" "$program" >"$out/missing_file.log" 2>&1 &
+pid=$!
+
+box=$(wait_for_window "$pid" ".") || fail "no message box appeared"
+screenshot "$out/missing_file.png"
+xdotool search --all --onlyvisible --pid "$pid" --name "^Preferences$" >/dev/null 2>&1 &&
+  fail "the Preferences window appeared"
+xdotool windowactivate --sync "$box" key --clearmodifiers Return 2>/dev/null ||
+  xdotool key --window "$box" Return
+code=$(wait_for_exit "$pid")
+[ "$code" = 0 ] || fail "exit code $code, expected 0"
+[ ! -e "$data/Quillora" ] || fail "a product folder was created"
+echo "missing file: message shown, exit code 0"

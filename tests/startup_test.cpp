@@ -1,0 +1,138 @@
+#include <QMainWindow>
+
+#include "app/app.h"
+#include "prefs_window/windowp.h"
+#include "support/startup_fixture.h"
+
+namespace {
+
+constexpr const char* kMissingMessage = "An old Preferences file cannot be found";
+
+class StartupRoad : public StartupFixture {};
+
+TEST_F(StartupRoad, WithoutProductFolderTheMessageIsShownAndTheProgramEndsWithZero) {
+  EXPECT_EQ(RunEventLoop(), 0);
+  EXPECT_EQ(desktop->messages, std::vector<std::string>{kMissingMessage});
+  EXPECT_FALSE(WindowP::Instance()->Widget()->isVisible());
+  EXPECT_FALSE(std::filesystem::exists(ProductFolder()));
+}
+
+TEST_F(StartupRoad, AProductFolderWithoutTheFileEndsTheSameWay) {
+  std::filesystem::create_directories(ProductFolder());
+  EXPECT_EQ(RunEventLoop(), 0);
+  EXPECT_EQ(desktop->messages, std::vector<std::string>{kMissingMessage});
+  EXPECT_FALSE(WindowP::Instance()->Widget()->isVisible());
+}
+
+TEST_F(StartupRoad, WithTheFileTheWindowAppearsOnlyAtTheEndOfOpen) {
+  WriteLegacyFile("100\n200\n");
+  EXPECT_FALSE(WindowP::Instance()->Visible());
+  EXPECT_FALSE(WindowP::Instance()->Widget()->isVisible());
+  App::Instance()->Event_Open();
+  EXPECT_TRUE(desktop->messages.empty());
+  EXPECT_FALSE(fw::QuitRequested());
+  EXPECT_TRUE(WindowP::Instance()->Widget()->isVisible());
+  EXPECT_EQ(App::Instance()->AppTitle, "Quillora");
+  EXPECT_EQ(App::Instance()->MyText01, "100");
+  EXPECT_EQ(App::Instance()->MyText02, "200");
+  EXPECT_TRUE(App::Instance()->AutoQuit());
+  EXPECT_EQ(App::Instance()->dFdr2->AbsolutePath(), LegacyFile().string());
+}
+
+TEST_F(StartupRoad, TheCloseEventEndsTheProgramWithZero) {
+  App::Instance()->Event_Close();
+  EXPECT_TRUE(fw::QuitRequested());
+  EXPECT_EQ(fw::ExitStatus(), 0);
+}
+
+TEST_F(StartupRoad, FileNewReturnsFalseAndChangesNothing) {
+  const size_t windows = fw::WindowList().size();
+  EXPECT_TRUE(App::Instance()->HasMenuHandler("FileNew"));
+  EXPECT_FALSE(App::Instance()->HandleMenuCommand("FileNew"));
+  EXPECT_EQ(fw::WindowList().size(), windows);
+  EXPECT_FALSE(fw::QuitRequested());
+  EXPECT_TRUE(desktop->messages.empty());
+}
+
+TEST_F(StartupRoad, AnUnreadableFileEndsInTheUnhandledErrorWithExitCodeOne) {
+  // A folder where the file should be cannot be read as text.
+  std::filesystem::create_directories(LegacyFile());
+  EXPECT_EQ(RunEventLoop(), 1);
+  ASSERT_EQ(desktop->messages.size(), 1u);
+  EXPECT_NE(desktop->messages[0].find("IOException"), std::string::npos) << desktop->messages[0];
+  EXPECT_FALSE(WindowP::Instance()->Widget()->isVisible());
+}
+
+TEST_F(StartupRoad, TheDefaultWindowIsBuiltOnceAndInvisible) {
+  auto first = WindowP::Instance();
+  EXPECT_EQ(first.get(), WindowP::Instance().get());
+  EXPECT_EQ(first->Title(), "Preferences");
+  EXPECT_EQ(first->Width(), 680);
+  EXPECT_EQ(first->Height(), 560);
+  EXPECT_FALSE(first->Visible());
+}
+
+// ---- Reading the legacy file ----
+
+struct LegacyCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::pair<int, std::string>> expected;  // line number, value; every other line empty
+};
+
+std::string Lines(int count, const std::string& ending, bool finalEnding = true) {
+  std::string text;
+  for (int line = 1; line <= count; ++line) {
+    text += "v" + std::to_string(line);
+    if (line < count || finalEnding) {
+      text += ending;
+    }
+  }
+  return text;
+}
+
+std::vector<std::pair<int, std::string>> Numbered(int from, int to, int offset = 0) {
+  std::vector<std::pair<int, std::string>> values;
+  for (int line = from; line <= to; ++line) {
+    values.emplace_back(line, "v" + std::to_string(line + offset));
+  }
+  return values;
+}
+
+class LegacyFileRead : public StartupFixture, public ::testing::WithParamInterface<LegacyCase> {};
+
+TEST_P(LegacyFileRead, FillsThe29Values) {
+  WriteLegacyFile(GetParam().bytes);
+  fw::Ref<App> app = App::Instance();
+  app->dFdr2 = std::make_shared<fw::FolderItem>(LegacyFile());
+  app->ReadSettings();
+  std::vector<std::string> expected(29);
+  for (const auto& [line, value] : GetParam().expected) {
+    expected[line - 1] = value;
+  }
+  for (int line = 1; line <= 29; ++line) {
+    EXPECT_EQ(app.get()->*App::LegacyPositions()[line - 1], expected[line - 1]) << "line " << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LegacyFileRead,
+    ::testing::Values(
+        LegacyCase{"lines29_final_ending", Lines(29, "\n"), Numbered(1, 29)},
+        LegacyCase{"lines29_no_final_ending", Lines(29, "\n", false), Numbered(1, 29)},
+        LegacyCase{"lines12", Lines(12, "\n"), Numbered(1, 12)},
+        // The 30th line starts a second pass: position 1 takes it, every other position is empty.
+        LegacyCase{"lines30", Lines(30, "\n"), {{1, "v30"}}},
+        LegacyCase{"lines30_empty_last", Lines(29, "\n") + "\n", {}},
+        LegacyCase{"lines59", Lines(59, "\n"), {{1, "v59"}}},
+        LegacyCase{"lines58", Lines(58, "\n"), Numbered(1, 29, 29)},
+        LegacyCase{"carriage_returns", Lines(29, "\r"), Numbered(1, 29)},
+        LegacyCase{"crlf", Lines(29, "\r\n"), Numbered(1, 29)},
+        LegacyCase{"mixed_endings", "a\rb\r\nc\nd", {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}}},
+        LegacyCase{"byte_order_mark", "\xEF\xBB\xBF" "1\n2\n", {{1, "1"}, {2, "2"}}},
+        LegacyCase{"blanks_around", "  1  \n\t0\t\n", {{1, "1"}, {2, "0"}}},
+        LegacyCase{"empty_file", "", {}},
+        LegacyCase{"invalid_utf8", "ok\n\xFF\xFEx\n", {{1, "ok"}, {2, "\xEF\xBF\xBD\xEF\xBF\xBDx"}}}),
+    [](const ::testing::TestParamInfo<LegacyCase>& param) { return std::string(param.param.name); });
+
+}  // namespace

@@ -1,0 +1,292 @@
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/app.h"
+#include "menus/window1.h"
+#include "prefs_window/windowp.h"
+#include "support/startup_fixture.h"
+
+namespace {
+
+// A legacy file whose values pass every entry check.
+const std::string kValidLegacy =
+    "100\r120\r1\r\r0\r1\r25\r1\rMy image\r6\r1\r80\r0\r\r\r\r\rMy text copy\rMy image copy\r3\r\r\r\r1\r2\r1\r0\r1\r1\r";
+
+class WindowBehaviour : public StartupFixture {
+ protected:
+  void OpenWith(const std::string& legacy) {
+    WriteLegacyFile(legacy);
+    App::Instance()->Event_Open();
+  }
+  static fw::Ref<WindowP> W() { return WindowP::Instance(); }
+};
+
+// ---- The name checks ----
+
+struct NameCase {
+  std::string name;
+  const char* problem;  // nullptr: passes
+};
+
+class NameCheck : public WindowBehaviour, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameCheck, MarksAFailingNameWithItsFirstReason) {
+  auto w = W();
+  // Both timers apply the same rules to their own field, mark and flag.
+  w->NameFieldA1()->SetText(GetParam().name);
+  w->Timer3_Action(*w->Timer3());
+  w->NameFieldA2()->SetText(GetParam().name);
+  w->Timer4_Action(*w->Timer4());
+  for (auto [mark, flag] : {std::pair{w->StaticText0a(), w->ValidFieldA2()}, std::pair{w->StaticText0b(), w->ValidFieldA3()}}) {
+    if (GetParam().problem == nullptr) {
+      EXPECT_EQ(mark->Text(), "");
+      EXPECT_EQ(mark->HelpTag(), "");
+      EXPECT_EQ(flag->Text(), "1");
+    } else {
+      EXPECT_EQ(mark->Text(), "x");
+      EXPECT_EQ(mark->HelpTag(), GetParam().problem);
+      EXPECT_EQ(flag->Text(), "0");
+    }
+  }
+}
+
+constexpr const char* kEmpty = "Please set a name of the drag item";
+constexpr const char* kLength = "Too short or too long";
+constexpr const char* kSpace = "No space as the first letter";
+constexpr const char* kIllegal = "At least one illegal character is used";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameCheck,
+    ::testing::Values(NameCase{"", kEmpty}, NameCase{"abc", kLength}, NameCase{"abcd", nullptr},
+                      NameCase{std::string(99, 'a'), nullptr}, NameCase{std::string(100, 'a'), kLength},
+                      NameCase{"   ", kLength}, NameCase{" abcd", kSpace}, NameCase{"my copy name ", nullptr},
+                      NameCase{"Caf\xC3\xA9", nullptr}, NameCase{"Caf", kLength}, NameCase{"name.txt", kIllegal},
+                      NameCase{"what?", kIllegal}, NameCase{"a*bcd", kIllegal}, NameCase{"say \"hi\"", kIllegal},
+                      NameCase{"R&D copy", kIllegal}, NameCase{"(copy)", kIllegal}, NameCase{"a+bcd", kIllegal},
+                      NameCase{"<abcd", kIllegal}, NameCase{"abcd>", kIllegal}, NameCase{"a/bcd", kIllegal},
+                      NameCase{"a|bcd", kIllegal}, NameCase{"a,b-c_d", nullptr}));
+
+// ---- The combined check and the Quit button ----
+
+struct CombinedCase {
+  std::string maxDisplay;
+  std::string format;
+  std::string textName;
+  std::string imageName;
+  bool passes;
+};
+
+class CombinedCheck : public WindowBehaviour, public ::testing::WithParamInterface<CombinedCase> {};
+
+TEST_P(CombinedCheck, WritesTheOkayFlagAndGatesQuit) {
+  auto w = W();
+  w->MaxFieldA1()->SetText(GetParam().maxDisplay);
+  w->FormatFieldB1()->SetText(GetParam().format);
+  w->ValidFieldA2()->SetText(GetParam().textName);
+  w->ValidFieldA3()->SetText(GetParam().imageName);
+  w->Timer2_Action(*w->Timer2());
+  EXPECT_EQ(w->OkayField0()->Text(), GetParam().passes ? "1" : "0");
+  w->Timer1_Action(*w->Timer1());
+  EXPECT_EQ(w->CloseButton1()->Enabled(), GetParam().passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, CombinedCheck,
+    ::testing::Values(CombinedCase{"1", "6", "1", "1", true}, CombinedCase{"10", "1", "1", "1", true},
+                      CombinedCase{"100", "9", "1", "1", true}, CombinedCase{"1000", "6", "1", "1", true},
+                      CombinedCase{"0", "6", "1", "1", false}, CombinedCase{"", "6", "1", "1", false},
+                      CombinedCase{"01", "6", "1", "1", false}, CombinedCase{"007", "6", "1", "1", false},
+                      CombinedCase{"1.5", "6", "1", "1", false}, CombinedCase{"1,5", "6", "1", "1", false},
+                      CombinedCase{"-3", "6", "1", "1", false}, CombinedCase{"ten", "6", "1", "1", false},
+                      CombinedCase{"10", "", "1", "1", false}, CombinedCase{"10", "0", "1", "1", false},
+                      CombinedCase{"10", "6", "0", "1", false}, CombinedCase{"10", "6", "1", "", false}));
+
+TEST_F(WindowBehaviour, AnEmptyOkayFlagDisablesQuitLikeZero) {
+  auto w = W();
+  for (const char* flag : {"", "0"}) {
+    w->CloseButton1()->SetEnabled(true);
+    w->OkayField0()->SetText(flag);
+    w->Timer1_Action(*w->Timer1());
+    EXPECT_FALSE(w->CloseButton1()->Enabled()) << '"' << flag << '"';
+  }
+}
+
+// The stages run on the real 250 ms timers: an edit reaches "Quit" within three periods.
+TEST_F(WindowBehaviour, AnEditReachesQuitWithin750Milliseconds) {
+  OpenWith(kValidLegacy);
+  auto w = W();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->CloseButton1()->Enabled() && w->OkayField0()->Text() == "1"; }, 2000));
+
+  auto* field = qobject_cast<QLineEdit*>(w->NameFieldA2()->Widget());
+  ASSERT_NE(field, nullptr);
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, "abc");
+  ASSERT_EQ(w->NameFieldA2()->Text(), "abc");
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->StaticText0b()->Text() == "x"; }, 1000));
+  EXPECT_LE(clock.elapsed(), 250 + 100);
+  EXPECT_EQ(w->StaticText0b()->HelpTag(), "Too short or too long");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CloseButton1()->Enabled(); }, 1500));
+  EXPECT_LE(clock.elapsed(), 750 + 150);
+
+  QTest::keyClicks(field, "d");
+  clock.restart();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->CloseButton1()->Enabled(); }, 1500));
+  EXPECT_LE(clock.elapsed(), 750 + 150);
+  EXPECT_EQ(w->StaticText0b()->Text(), "");
+  EXPECT_EQ(w->StaticText0b()->HelpTag(), "");
+}
+
+TEST_F(WindowBehaviour, QuitEndsTheProgramWithZero) {
+  OpenWith(kValidLegacy);
+  W()->CloseButton1_Action(*W()->CloseButton1());
+  EXPECT_TRUE(fw::QuitRequested());
+  EXPECT_EQ(fw::ExitStatus(), 0);
+}
+
+// ---- Max display ----
+
+struct ArrowCase {
+  std::string text;
+  bool up;
+  std::string result;
+};
+
+class Arrows : public WindowBehaviour, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(Arrows, StepTheNumberByOneNeverBelowOne) {
+  auto w = W();
+  w->MaxFieldA1()->SetText(GetParam().text);
+  if (GetParam().up) {
+    w->UpDownArrowsA1_Up(*w->UpDownArrowsA1());
+  } else {
+    w->UpDownArrowsA1_Down(*w->UpDownArrowsA1());
+  }
+  EXPECT_EQ(w->MaxFieldA1()->Text(), GetParam().result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, Arrows,
+                         ::testing::Values(ArrowCase{"5", false, "4"}, ArrowCase{"1", false, "1"},
+                                           ArrowCase{"0", false, "1"}, ArrowCase{"10", true, "11"},
+                                           ArrowCase{"0", true, "1"}, ArrowCase{"999", true, "1000"},
+                                           ArrowCase{"007", true, "8"}, ArrowCase{"007", false, "6"},
+                                           ArrowCase{"", true, "1"}, ArrowCase{"2147483647", true, "2147483647"},
+                                           ArrowCase{"-2147483648", false, "1"}));
+
+TEST_F(WindowBehaviour, TheMaskComesWithTheFirstSelectionChangeAndLimitsTyping) {
+  OpenWith(kValidLegacy);
+  auto w = W();
+  auto* field = qobject_cast<QLineEdit*>(w->MaxFieldA1()->Widget());
+  ASSERT_NE(field, nullptr);
+  w->MaxFieldA1()->SetText("12345");  // from code: not cut
+  EXPECT_EQ(w->MaxFieldA1()->Text(), "12345");
+  field->setFocus();
+  field->clear();
+  QTest::keyClicks(field, "98765");
+  EXPECT_EQ(w->MaxFieldA1()->Mask(), "###");
+  EXPECT_EQ(w->MaxFieldA1()->Text(), "987");
+}
+
+// ---- Help tags ----
+
+TEST_F(WindowBehaviour, CheckBoxHelpTagsNameTheProductOnceTheWindowIsShown) {
+  OpenWith(kValidLegacy);
+  auto w = W();
+  EXPECT_EQ(w->CheckBoxA1()->HelpTag(),
+            "If this checkbox is enabled, Quillora will automatically access software developer's website upon "
+            "startup and see if there are any updates available");
+  EXPECT_EQ(w->CheckBoxA2()->HelpTag(),
+            "If this checkbox is enabled, closing Preferences will automatically relaunch Quillora to make sure "
+            "that all new settings will reflected");
+  EXPECT_EQ(w->CheckBoxA6()->HelpTag(), "This option is deprecated");
+  EXPECT_EQ(w->CheckBoxA10()->HelpTag(), "Enable 'Keep ratio' on Properties by default");
+}
+
+// ---- The window position group ----
+
+TEST_F(WindowBehaviour, PositionFieldHelpTagsGiveTheUsableSize) {
+  desktop->screen = {0, 22, 800, 578};
+  OpenWith(kValidLegacy);
+  EXPECT_EQ(W()->ExFieldA1()->HelpTag(), "The horizontal location must be at least 0 pixels with no more than 800");
+  EXPECT_EQ(W()->ExFieldA2()->HelpTag(), "The vertical location must be at least 99 pixels with no more than 578");
+}
+
+TEST_F(WindowBehaviour, DefaultCentresTheReferenceWindowAndMovesNothing) {
+  desktop->screen = {0, 22, 800, 578};
+  OpenWith(kValidLegacy);
+  auto w = W();
+  Window1::Instance()->SetWidth(400);
+  Window1::Instance()->SetHeight(300);
+  Window1::Instance()->SetLeft(10);
+  Window1::Instance()->SetTop(30);
+  w->DefaultButtonA1_Action(*w->DefaultButtonA1());
+  EXPECT_EQ(w->ExFieldA1()->Text(), "200");
+  EXPECT_EQ(w->ExFieldA2()->Text(), "161");
+  EXPECT_EQ(Window1::Instance()->Left(), 10);
+  EXPECT_EQ(w->Left(), 100);
+  EXPECT_EQ(w->Top(), 120);
+}
+
+TEST_F(WindowBehaviour, DefaultFallsBackWhenTheReferenceWindowLiesOutside) {
+  desktop->screen = {0, 22, 800, 578};
+  OpenWith(kValidLegacy);
+  auto w = W();
+  for (auto [left, top] : {std::pair{-5, 30}, std::pair{10, 0}}) {
+    Window1::Instance()->SetLeft(left);
+    Window1::Instance()->SetTop(top);
+    w->DefaultButtonA1_Action(*w->DefaultButtonA1());
+    EXPECT_EQ(w->ExFieldA1()->Text(), "480");
+    EXPECT_EQ(w->ExFieldA2()->Text(), "360");
+  }
+}
+
+// ---- The placement at start-up ----
+
+struct PlacementCase {
+  const char* name;
+  std::string line1, line2;
+  fw::ScreenArea screen;
+  int left, top;
+  std::string field1, field2;
+};
+
+class Placement : public WindowBehaviour, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(Placement, PutsBothWindowsAndFillsThePositionFields) {
+  const PlacementCase& c = GetParam();
+  desktop->screen = c.screen;
+  OpenWith(c.line1 + "\r" + c.line2 + "\r");
+  EXPECT_EQ(Window1::Instance()->Left(), c.left);
+  EXPECT_EQ(Window1::Instance()->Top(), c.top);
+  EXPECT_EQ(W()->Left(), c.left);
+  EXPECT_EQ(W()->Top(), c.top);
+  EXPECT_EQ(W()->ExFieldA1()->Text(), c.field1);
+  EXPECT_EQ(W()->ExFieldA2()->Text(), c.field2);
+}
+
+const fw::ScreenArea kScreen{0, 22, 1280, 778};
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, Placement,
+    ::testing::Values(PlacementCase{"stored", "100", "200", kScreen, 100, 200, "100", "200"},
+                      PlacementCase{"top_unset", "100", "0", kScreen, 640, 411, "640", "411"},
+                      PlacementCase{"top_empty", "100", "", kScreen, 640, 411, "640", "411"},
+                      PlacementCase{"both_unset", "", "", kScreen, 640, 411, "640", "411"},
+                      PlacementCase{"word", "left", "50", kScreen, 0, 50, "left", "50"},
+                      PlacementCase{"negative", "-20", "50", kScreen, -20, 50, "-20", "50"},
+                      PlacementCase{"zero_zero_text", "00", "0.0", kScreen, 0, 0, "00", "0.0"},
+                      PlacementCase{"odd_width", "", "", fw::ScreenArea{0, 0, 1279, 800}, 639, 400, "639", "400"}),
+    [](const ::testing::TestParamInfo<PlacementCase>& param) { return std::string(param.param.name); });
+
+TEST_F(WindowBehaviour, TheDefaultPositionFallsBackWhenTheReferenceWindowStartsOutside) {
+  desktop->screen = kScreen;
+  Window1::Instance()->SetLeft(-10);
+  OpenWith("\r\r");
+  EXPECT_EQ(W()->ExFieldA1()->Text(), "480");
+  EXPECT_EQ(W()->ExFieldA2()->Text(), "360");
+  EXPECT_EQ(Window1::Instance()->Left(), 480);
+}
+
+}  // namespace
