@@ -76,6 +76,8 @@ struct LineCase {
   std::function<void(WindowP&)> check;
 };
 
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+
 class ImportLine : public Import, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(ImportLine, LeavesTheControlsAndCompanions) {

@@ -99,6 +99,8 @@ std::vector<std::pair<int, std::string>> Numbered(int from, int to, int offset =
   return values;
 }
 
+void PrintTo(const LegacyCase& c, std::ostream* out) { *out << c.name; }
+
 class LegacyFileRead : public StartupFixture, public ::testing::WithParamInterface<LegacyCase> {};
 
 TEST_P(LegacyFileRead, FillsThe29Values) {

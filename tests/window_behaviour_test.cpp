@@ -28,6 +28,8 @@ struct NameCase {
   const char* problem;  // nullptr: passes
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+
 class NameCheck : public WindowBehaviour, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(NameCheck, MarksAFailingNameWithItsFirstReason) {
@@ -75,6 +77,10 @@ struct CombinedCase {
   std::string imageName;
   bool passes;
 };
+
+void PrintTo(const CombinedCase& c, std::ostream* out) {
+  *out << "max '" << c.maxDisplay << "' format '" << c.format << "' names '" << c.textName << "' '" << c.imageName << "'";
+}
 
 class CombinedCheck : public WindowBehaviour, public ::testing::WithParamInterface<CombinedCase> {};
 
@@ -153,6 +159,8 @@ struct ArrowCase {
   bool up;
   std::string result;
 };
+
+void PrintTo(const ArrowCase& c, std::ostream* out) { *out << (c.up ? "up from '" : "down from '") << c.text << "'"; }
 
 class Arrows : public WindowBehaviour, public ::testing::WithParamInterface<ArrowCase> {};
 
@@ -251,6 +259,8 @@ struct PlacementCase {
   int left, top;
   std::string field1, field2;
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
 
 class Placement : public WindowBehaviour, public ::testing::WithParamInterface<PlacementCase> {};
 

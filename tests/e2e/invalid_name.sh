@@ -31,7 +31,7 @@ xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "Images"
 sleep 1
 click_content "$window" 340 520
-code=$(wait_for_exit "$pid")
-[ "$code" = 0 ] || fail "exit code $code, expected 0"
+wait_for_exit "$pid"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE, expected 0"
 [ "$(record_value "$data/Quillora/Settings.sqlite" 19)" = "Images" ] || fail "the corrected name was not stored"
 echo "invalid name: Quit disabled while invalid, stored once corrected"

@@ -18,7 +18,7 @@ xdotool search --all --onlyvisible --pid "$pid" --name "^Preferences$" >/dev/nul
   fail "the Preferences window appeared"
 xdotool windowactivate --sync "$box" key --clearmodifiers Return 2>/dev/null ||
   xdotool key --window "$box" Return
-code=$(wait_for_exit "$pid")
-[ "$code" = 0 ] || fail "exit code $code, expected 0"
+wait_for_exit "$pid"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE, expected 0"
 [ ! -e "$data/Quillora" ] || fail "a product folder was created"
 echo "missing file: message shown, exit code 0"

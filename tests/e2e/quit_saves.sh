@@ -23,8 +23,8 @@ for page in settings export mail backup; do
   sleep 0.4
 done
 click_content "$window" 340 520
-code=$(wait_for_exit "$pid")
-[ "$code" = 0 ] || fail "exit code $code, expected 0"
+wait_for_exit "$pid"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE, expected 0"
 
 db="$data/Quillora/Settings.sqlite"
 [ -f "$db" ] || fail "no settings database"

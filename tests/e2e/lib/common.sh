@@ -51,14 +51,14 @@ wait_for_window() {
   return 1
 }
 
-# Waits for the process to end; prints its exit code. Fails after the given seconds.
+# Waits for the process (a child of this shell) to end and sets EXIT_CODE. Fails after the given seconds.
+# Not to be called in a command substitution: only this shell can wait for its child.
 wait_for_exit() {
   local pid=$1 seconds=${2:-20}
   for _ in $(seq $((seconds * 10))); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      local code=0
-      wait "$pid" || code=$?
-      echo "$code"
+      EXIT_CODE=0
+      wait "$pid" || EXIT_CODE=$?
       return 0
     fi
     sleep 0.1

@@ -1,0 +1,241 @@
+#include <sqlite3.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/app.h"
+#include "framework/desktop.h"
+#include "prefs_window/windowp.h"
+#include "support/startup_fixture.h"
+
+namespace {
+
+constexpr const char* kWriteFailed = "An error has occured";
+
+// A legacy file whose values pass every entry check, with carriage-return line endings.
+const std::vector<std::string> kLegacyLines = {
+    "100", "120", "1", "", "0", "1", "25", "1", "Shots", "3", "1", "80", "0", "to@example.com", "from@example.com",
+    "", "Clipped", "Text copy", "Image copy", "2", "", "last.zip", "2026-12-01", "1", "2", "1", "1", "0", "1"};
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line + "\r";
+  }
+  return text;
+}
+
+// Plain SQLite, so that the checks do not go through the code under test.
+class Sql {
+ public:
+  explicit Sql(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &db_); }
+  ~Sql() { sqlite3_close(db_); }
+  Sql(const Sql&) = delete;
+  Sql& operator=(const Sql&) = delete;
+
+  void Exec(const std::string& sql) {
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  }
+
+  // Every row of a query, each as its column texts.
+  std::vector<std::vector<std::string>> Rows(const std::string& sql) {
+    std::vector<std::vector<std::string>> rows;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sqlite3_errmsg(db_);
+      return rows;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      std::vector<std::string> row;
+      for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = sqlite3_column_text(statement, column);
+        row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+      }
+      rows.push_back(row);
+    }
+    sqlite3_finalize(statement);
+    return rows;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+std::string ColumnsDefinition(int count) {
+  std::string columns;
+  for (int column = 1; column <= count; ++column) {
+    columns += (column > 1 ? ", x" : "x") + std::to_string(column) + " TEXT";
+  }
+  return columns;
+}
+
+std::string RowOf(int count, const std::string& value) {
+  std::string values;
+  for (int column = 1; column <= count; ++column) {
+    values += (column > 1 ? ", '" : "'") + value + "'";
+  }
+  return values;
+}
+
+class SettingsRecord : public StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    WriteLegacyFile(Joined(kLegacyLines));
+    App::Instance()->Event_Open();
+  }
+
+  std::filesystem::path Database() const { return ProductFolder() / "Settings.sqlite"; }
+
+  void PressQuit() { WindowP::Instance()->CloseButton1_Action(*WindowP::Instance()->CloseButton1()); }
+
+  std::vector<std::vector<std::string>> StoredRows() { return Sql(Database()).Rows("SELECT * FROM Prefs"); }
+};
+
+TEST_F(SettingsRecord, QuitCreatesTheDatabaseAndStoresTheFortyColumns) {
+  PressQuit();
+  EXPECT_TRUE(desktop->messages.empty());
+  EXPECT_TRUE(fw::QuitRequested());
+  EXPECT_EQ(fw::ExitStatus(), 0);
+  const std::string desktopPath = fw::SpecialFolder::Desktop()->AbsolutePath();
+  std::vector<std::string> expected = {
+      "100", "120", "1", desktopPath, "0", "1", "25", "1", "Shots", "3", "1", "80",
+      "1",  // "Don't show PNG warning" is always on after the import
+      "to@example.com", "from@example.com", "", "Clipped", "Text copy", "Image copy", "2", desktopPath, "last.zip",
+      "2026-12-01", "1", "2", "1", "1", "0", "1"};
+  expected.resize(40);
+  const auto rows = StoredRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], expected);
+}
+
+TEST_F(SettingsRecord, ValuesAreStoredTrimmedAndAsTyped) {
+  auto w = WindowP::Instance();
+  w->NameFieldA1()->SetText("  Texts  ");
+  w->MaxFieldA1()->SetText(" 12 ");
+  w->MailFieldC4()->SetText("a 'quoted'; \"value\"); DROP TABLE Prefs; --");
+  PressQuit();
+  EXPECT_EQ(fw::ExitStatus(), 0);
+  const auto rows = StoredRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][17], "Texts");
+  EXPECT_EQ(rows[0][6], "12");
+  EXPECT_EQ(rows[0][16], "a 'quoted'; \"value\"); DROP TABLE Prefs; --");
+}
+
+TEST_F(SettingsRecord, OnlyTheFirstRowChangesAndTheLastElevenColumnsAreEmptied) {
+  {
+    Sql sql(Database());
+    sql.Exec("CREATE TABLE Prefs (" + ColumnsDefinition(40) + ")");
+    sql.Exec("INSERT INTO Prefs VALUES (" + RowOf(40, "old") + ")");
+    sql.Exec("INSERT INTO Prefs VALUES (" + RowOf(40, "second") + ")");
+  }
+  PressQuit();
+  EXPECT_EQ(fw::ExitStatus(), 0);
+  const auto rows = StoredRows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0], "100");
+  for (int column = 30; column <= 40; ++column) {
+    EXPECT_EQ(rows[0][column - 1], "") << "x" << column;
+  }
+  EXPECT_EQ(rows[1], std::vector<std::string>(40, "second"));
+}
+
+TEST_F(SettingsRecord, ATableWithoutRowsGetsItsRow) {
+  Sql(Database()).Exec("CREATE TABLE Prefs (" + ColumnsDefinition(40) + ")");
+  PressQuit();
+  EXPECT_EQ(fw::ExitStatus(), 0);
+  const auto rows = StoredRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][1], "120");
+}
+
+// A database the writer cannot use: the message, exit code 1, and nothing changed.
+struct BrokenDatabase {
+  const char* name;
+  std::function<void(Sql&)> prepare;
+};
+
+void PrintTo(const BrokenDatabase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsRecordFailure : public SettingsRecord, public ::testing::WithParamInterface<BrokenDatabase> {};
+
+TEST_P(SettingsRecordFailure, ShowsTheMessageEndsWithOneAndChangesNothing) {
+  std::vector<std::vector<std::string>> before;
+  {
+    Sql sql(Database());
+    GetParam().prepare(sql);
+    before = sql.Rows("SELECT name, sql FROM sqlite_master");
+  }
+  const auto contents = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  };
+  const std::string rowsBefore = contents(Database());
+  PressQuit();
+  EXPECT_EQ(desktop->messages, std::vector<std::string>{kWriteFailed});
+  EXPECT_TRUE(fw::QuitRequested());
+  EXPECT_EQ(fw::ExitStatus(), 1);
+  Sql sql(Database());
+  EXPECT_EQ(sql.Rows("SELECT name, sql FROM sqlite_master"), before);
+  EXPECT_EQ(contents(Database()), rowsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Databases, SettingsRecordFailure,
+    ::testing::Values(
+        BrokenDatabase{"no_table", [](Sql& sql) { sql.Exec("CREATE TABLE Other (a TEXT)"); }},
+        BrokenDatabase{"missing_column",
+                       [](Sql& sql) {
+                         sql.Exec("CREATE TABLE Prefs (" + ColumnsDefinition(39) + ")");
+                         sql.Exec("INSERT INTO Prefs VALUES (" + RowOf(39, "kept") + ")");
+                       }}),
+    [](const ::testing::TestParamInfo<BrokenDatabase>& param) { return std::string(param.param.name); });
+
+TEST_F(SettingsRecord, AFileThatIsNoDatabaseIsLeftAloneWithTheMessage) {
+  {
+    std::ofstream file(Database());
+    file << "not a database";
+  }
+  PressQuit();
+  EXPECT_EQ(desktop->messages, std::vector<std::string>{kWriteFailed});
+  EXPECT_EQ(fw::ExitStatus(), 1);
+  std::ifstream file(Database());
+  std::string text;
+  std::getline(file, text);
+  EXPECT_EQ(text, "not a database");
+}
+
+TEST_F(SettingsRecord, ADatabaseLockedByAnotherProgramGivesTheMessageAndKeepsTheRow) {
+  Sql other(Database());
+  other.Exec("CREATE TABLE Prefs (" + ColumnsDefinition(40) + ")");
+  other.Exec("INSERT INTO Prefs VALUES (" + RowOf(40, "kept") + ")");
+  other.Exec("BEGIN EXCLUSIVE");
+  PressQuit();
+  other.Exec("COMMIT");
+  EXPECT_EQ(desktop->messages, std::vector<std::string>{kWriteFailed});
+  EXPECT_EQ(fw::ExitStatus(), 1);
+  EXPECT_EQ(StoredRows(), std::vector<std::vector<std::string>>{std::vector<std::string>(40, "kept")});
+}
+
+TEST_F(SettingsRecord, TheLegacyFileIsNeverWritten) {
+  const auto before = std::filesystem::last_write_time(LegacyFile());
+  WindowP::Instance()->NameFieldA1()->SetText("Changed name");
+  PressQuit();
+  EXPECT_EQ(std::filesystem::last_write_time(LegacyFile()), before);
+  std::ifstream file(LegacyFile(), std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  EXPECT_EQ(bytes.str(), Joined(kLegacyLines));
+}
+
+TEST_F(SettingsRecord, TheCloseEventStoresNothing) {
+  App::Instance()->Event_Close();
+  EXPECT_EQ(fw::ExitStatus(), 0);
+  EXPECT_FALSE(std::filesystem::exists(Database()));
+}
+
+}  // namespace
