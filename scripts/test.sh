@@ -14,3 +14,6 @@ echo "== Sanitizer build and tests"
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan --label-exclude e2e
+
+echo "== Fuzzing the legacy reader and the import (60 s)"
+./scripts/fuzz.sh 60
