@@ -49,22 +49,10 @@ const ClassInfo& Window::ClassOf() {
                                   Ignored("Placement", PropertyType::Int32),
                                   Prop<&Window::SetWidth>("Width"),
                                   Prop<&Window::SetHeight>("Height"),
-                                  Property{"MinWidth", PropertyType::Int32,
-                                           [](Object& o, const PropertyValue& v) {
-                                             static_cast<Window&>(o).minWidth_ = std::get<int32_t>(v);
-                                           }},
-                                  Property{"MinHeight", PropertyType::Int32,
-                                           [](Object& o, const PropertyValue& v) {
-                                             static_cast<Window&>(o).minHeight_ = std::get<int32_t>(v);
-                                           }},
-                                  Property{"MaxWidth", PropertyType::Int32,
-                                           [](Object& o, const PropertyValue& v) {
-                                             static_cast<Window&>(o).maxWidth_ = std::get<int32_t>(v);
-                                           }},
-                                  Property{"MaxHeight", PropertyType::Int32,
-                                           [](Object& o, const PropertyValue& v) {
-                                             static_cast<Window&>(o).maxHeight_ = std::get<int32_t>(v);
-                                           }},
+                                  Prop<&Window::SetMinWidth>("MinWidth"),
+                                  Prop<&Window::SetMinHeight>("MinHeight"),
+                                  Prop<&Window::SetMaxWidth>("MaxWidth"),
+                                  Prop<&Window::SetMaxHeight>("MaxHeight"),
                                   Ignored("Frame", PropertyType::Int32),
                                   Ignored("Composite", PropertyType::Boolean),
                                   Ignored("HasBackColor", PropertyType::Boolean),
@@ -73,34 +61,39 @@ const ClassInfo& Window::ClassOf() {
                                   Prop<&Window::SetVisible>("Visible"),
                                   Ignored("FullScreen", PropertyType::Boolean),
                                   Ignored("MenuBarVisible", PropertyType::Boolean),
-                                  Property{"CloseButton", PropertyType::Boolean,
-                                           [](Object& o, const PropertyValue& v) {
-                                             auto& w = static_cast<Window&>(o);
-                                             w.closeButton_ = std::get<bool>(v);
-                                             w.ApplyFlags();
-                                           }},
-                                  Property{"Resizeable", PropertyType::Boolean,
-                                           [](Object& o, const PropertyValue& v) {
-                                             auto& w = static_cast<Window&>(o);
-                                             w.resizeable_ = std::get<bool>(v);
-                                             w.ApplySize();
-                                           }},
+                                  Prop<&Window::SetCloseButton>("CloseButton"),
+                                  Prop<&Window::SetResizeable>("Resizeable"),
                                   Ignored("LiveResize", PropertyType::Boolean),
-                                  Property{"MaximizeButton", PropertyType::Boolean,
-                                           [](Object& o, const PropertyValue& v) {
-                                             auto& w = static_cast<Window&>(o);
-                                             w.maximizeButton_ = std::get<bool>(v);
-                                             w.ApplyFlags();
-                                           }},
-                                  Property{"MinimizeButton", PropertyType::Boolean,
-                                           [](Object& o, const PropertyValue& v) {
-                                             auto& w = static_cast<Window&>(o);
-                                             w.minimizeButton_ = std::get<bool>(v);
-                                             w.ApplyFlags();
-                                           }},
+                                  Prop<&Window::SetMaximizeButton>("MaximizeButton"),
+                                  Prop<&Window::SetMinimizeButton>("MinimizeButton"),
                                   Ignored("MacProcId", PropertyType::Int32),
                               }};
   return info;
+}
+
+void Window::SetMinWidth(int32_t value) { minWidth_ = value; }
+void Window::SetMinHeight(int32_t value) { minHeight_ = value; }
+void Window::SetMaxWidth(int32_t value) { maxWidth_ = value; }
+void Window::SetMaxHeight(int32_t value) { maxHeight_ = value; }
+
+void Window::SetCloseButton(bool value) {
+  closeButton_ = value;
+  ApplyFlags();
+}
+
+void Window::SetResizeable(bool value) {
+  resizeable_ = value;
+  ApplySize();
+}
+
+void Window::SetMaximizeButton(bool value) {
+  maximizeButton_ = value;
+  ApplyFlags();
+}
+
+void Window::SetMinimizeButton(bool value) {
+  minimizeButton_ = value;
+  ApplyFlags();
 }
 
 Window::Window() : widget_(new WindowWidget) {

@@ -81,6 +81,15 @@ class Window : public Object {
   QWidget* ContentArea() const;
 
  private:
+  // Design values that only the window's design sets.
+  void SetMinWidth(int32_t value);
+  void SetMinHeight(int32_t value);
+  void SetMaxWidth(int32_t value);
+  void SetMaxHeight(int32_t value);
+  void SetCloseButton(bool value);
+  void SetResizeable(bool value);
+  void SetMaximizeButton(bool value);
+  void SetMinimizeButton(bool value);
   void ApplyFlags();
   void ApplySize();
 

@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # An invalid default name typed into its field keeps "Quit" disabled; corrected, "Quit" stores the values.
-program=$1
-out=$2
 source "$(dirname "$0")/lib/common.sh"
-mkdir -p "$out"
-start_desktop
-
-data=$(mktemp -d)
-trap 'cleanup_desktop; rm -rf "$data"' EXIT
+begin_check "$@"
 write_legacy_cr "$data/Quillora/Preferences.txt" 100 120 1 "" 0 1 25 1 "My image" 6 1 80 0 "" "" "" "" \
   "My text copy" "My image copy" 3 "" "" "" 1 2 1 0 1 1
 XDG_DATA_HOME="$data" "$program" >"$out/invalid_name.log" 2>&1 &

@@ -1,14 +1,8 @@
 #!/usr/bin/env bash
 # Without "Preferences.txt" the program shows its message; once dismissed it ends with exit code 0,
 # and no Preferences window ever appears.
-program=$1
-out=$2
 source "$(dirname "$0")/lib/common.sh"
-mkdir -p "$out"
-start_desktop
-
-data=$(mktemp -d)
-trap 'cleanup_desktop; rm -rf "$data"' EXIT
+begin_check "$@"
 XDG_DATA_HOME="$data" "$program" >"$out/missing_file.log" 2>&1 &
 pid=$!
 

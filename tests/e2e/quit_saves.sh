@@ -1,14 +1,8 @@
 #!/usr/bin/env bash
 # A legacy file with carriage-return line endings opens in a real window; "Quit" leaves the 40 expected
 # values in "Settings.sqlite" and ends with exit code 0. Screenshots of the four pages are kept.
-program=$1
-out=$2
 source "$(dirname "$0")/lib/common.sh"
-mkdir -p "$out"
-start_desktop
-
-data=$(mktemp -d)
-trap 'cleanup_desktop; rm -rf "$data"' EXIT
+begin_check "$@"
 write_legacy_cr "$data/Quillora/Preferences.txt" 100 120 1 "" 0 1 25 1 "My image" 6 1 80 0 \
   "someone@example.com" "me@example.com" "" "Clipboard item" "My text copy" "My image copy" 3 "" \
   "backup-2026-12-01.zip" "2026-12-01" 1 2 1 0 1 1

@@ -10,6 +10,17 @@ cleanup_desktop() {
 }
 trap cleanup_desktop EXIT
 
+# Takes the check's arguments (the program, the output folder), starts the desktop and makes an empty
+# application-data folder in $data; sets $program and $out.
+begin_check() {
+  program=$1
+  out=$2
+  mkdir -p "$out"
+  start_desktop
+  data=$(mktemp -d)
+  trap 'cleanup_desktop; rm -rf "$data"' EXIT
+}
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
