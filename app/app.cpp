@@ -59,9 +59,13 @@ void App::ReadLegacyFile() {
   auto stream = fw::TextInputStream::Open(*dFdr2);
   // Whole passes of 29 lines until the end of the file; a short file leaves the rest empty, and a
   // longer one starts another pass, whose values win.
+  // Each line is read into its member and trimmed there, so a long file costs no allocation per
+  // line; the line ending that trimming would remove again is not appended.
   while (!stream->EndOfFile()) {
     for (std::string App::*position : LegacyPositions()) {
-      this->*position = fw::Trim(stream->ReadLine() + std::string(fw::EndOfLine));
+      std::string& value = this->*position;
+      stream->ReadLine(value);
+      fw::TrimInPlace(value);
     }
   }
   stream->Close();

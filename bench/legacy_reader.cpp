@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/probe.h"
 #include "framework/errors.h"
 #include "framework/folderitem.h"
 #include "framework/text.h"
@@ -25,9 +26,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::PeakResidentKb;
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr size_t kFileBytes = 100 * 1000 * 1000;
 
 void WriteSample(const fs::path& path) {
@@ -48,36 +50,32 @@ void WriteSample(const fs::path& path) {
   }
 }
 
-// Peak resident memory of this process in kB, from /proc (0 where there is none).
-long PeakResidentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) {
-      return std::atol(line.c_str() + 6);
-    }
-  }
-  return 0;
-}
-
 // Starts the peak over from the present use where the system allows it.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// How each line is taken: into the value's own storage (as the import reads), trimmed there too
+// (as the import stores it), or as a new text per line.
+enum class Take { Into, IntoAndTrim, NewText };
+
 // The settings import's loop: passes of 29 reads while the stream is not at its end, the last
-// pass winning. With `trim`, each line also gets the line ending appended and is trimmed, as the
-// import stores it.
-size_t ReadInPasses(const fw::FolderItem& item, bool trim) {
+// pass winning.
+size_t ReadInPasses(const fw::FolderItem& item, Take take) {
   std::array<std::string, 29> values;
   size_t reads = 0;
   const auto stream = fw::TextInputStream::Open(item);
   while (!stream->EndOfFile()) {
     for (auto& value : values) {
-      if (trim) {
-        std::string line = stream->ReadLine();
-        line += fw::EndOfLine;
-        value = fw::Trim(line);
-      } else {
-        value = stream->ReadLine();
+      switch (take) {
+        case Take::Into:
+          stream->ReadLine(value);
+          break;
+        case Take::IntoAndTrim:
+          stream->ReadLine(value);
+          fw::TrimInPlace(value);
+          break;
+        case Take::NewText:
+          value = stream->ReadLine();
+          break;
       }
       ++reads;
     }
@@ -140,19 +138,23 @@ int main(int argc, char** argv) {
     const long baseKb = PeakResidentKb();
     ResetPeak();
     const long startKb = std::min(baseKb, PeakResidentKb());
-    const size_t reads = ReadInPasses(item, false);
+    const size_t reads = ReadInPasses(item, Take::IntoAndTrim);
     const double growthMb = static_cast<double>(PeakResidentKb() - startKb) / 1024.0;
 
-    const double readerSeconds = BestSeconds([&] { ReadInPasses(item, false); });
-    const double importSeconds = BestSeconds([&] { ReadInPasses(item, true); });
+    const double readerSeconds = BestSeconds([&] { ReadInPasses(item, Take::Into); });
+    const double importSeconds = BestSeconds([&] { ReadInPasses(item, Take::IntoAndTrim); });
+    const double newTextSeconds = BestSeconds([&] { ReadInPasses(item, Take::NewText); });
     const double countSeconds = BestSeconds([&] { (void)std::system(count.c_str()); });
 
     std::printf("file: %s, %.1f MB, %zu reads in passes of 29\n", file.c_str(),
                 static_cast<double>(fs::file_size(file)) / 1e6, reads);
-    std::printf("legacy reader: %.3f s, wc -l: %.3f s, ratio %.2f (target <= 3.0), peak memory growth %.1f MB\n",
-                readerSeconds, countSeconds, readerSeconds / countSeconds, growthMb);
-    std::printf("with line ending appended and trimmed as the import stores it: %.3f s, ratio %.2f\n",
-                importSeconds, importSeconds / countSeconds);
+    const double ratio = readerSeconds / countSeconds;
+    std::printf("legacy reader: %.3f s, wc -l: %.3f s, ratio %.2f (target <= 3.0, %s), peak memory growth %.1f MB\n",
+                readerSeconds, countSeconds, ratio, ratio <= 3.0 ? "met" : "NOT met", growthMb);
+    std::printf("read and trimmed as the import stores it: %.3f s, ratio %.2f\n", importSeconds,
+                importSeconds / countSeconds);
+    std::printf("returning a new text per line: %.3f s, ratio %.2f\n", newTextSeconds,
+                newTextSeconds / countSeconds);
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_legacy_reader: %s\n", error.what());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace fw {
 
@@ -192,7 +193,9 @@ std::string Str(int64_t value) {
   return std::string(digits, result.ptr);
 }
 
-std::string Trim(std::string_view text) {
+namespace {
+// Where the text is left once trimmed: [begin, end).
+std::pair<size_t, size_t> TrimmedRange(std::string_view text) {
   size_t begin = 0;
   size_t end = text.size();
   while (begin < end && IsTrimmed(text[begin])) {
@@ -201,7 +204,19 @@ std::string Trim(std::string_view text) {
   while (end > begin && IsTrimmed(text[end - 1])) {
     --end;
   }
+  return {begin, end};
+}
+}  // namespace
+
+std::string Trim(std::string_view text) {
+  const auto [begin, end] = TrimmedRange(text);
   return std::string(text.substr(begin, end - begin));
+}
+
+void TrimInPlace(std::string& text) {
+  const auto [begin, end] = TrimmedRange(text);
+  text.erase(end);
+  text.erase(0, begin);
 }
 
 int32_t Len(std::string_view text) {

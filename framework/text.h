@@ -23,6 +23,8 @@ std::string Str(int64_t value);
 
 // The text without blanks, tabs and line-end characters at both ends.
 std::string Trim(std::string_view text);
+// The same trimming done on the text itself, keeping its storage.
+void TrimInPlace(std::string& text);
 
 // Number of characters.
 int32_t Len(std::string_view text);

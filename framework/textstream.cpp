@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -127,21 +126,15 @@ bool TextInputStream::Fill() {
   return true;
 }
 
-// The offset of the next line feed or carriage return in the chunk, or length_ when none is left.
-inline size_t TextInputStream::NextLineEnd() {
-  while (pendingMarks_ == 0) {
-    pendingMarks_ = marks_[++markWord_];
-  }
-  const size_t end = markWord_ * kBlock + static_cast<size_t>(std::countr_zero(pendingMarks_));
-  pendingMarks_ &= pendingMarks_ - 1;
-  return end;
-}
-
 bool TextInputStream::EndOfFile() { return position_ >= length_ && !Fill() && readError_ == 0; }
 
 std::string TextInputStream::ReadLine() {
   std::string line;
-  bool ascii = true;
+  ReadLine(line);
+  return line;
+}
+
+bool TextInputStream::ReadLineOn(std::string& line, bool ascii, bool read) {
   for (;;) {
     if (position_ >= length_ && !Fill()) {
       if (readError_ != 0) {
@@ -149,6 +142,7 @@ std::string TextInputStream::ReadLine() {
       }
       break;
     }
+    read = true;
     ascii = ascii && chunkAscii_;
     const char* data = buffer_.get();
     const size_t end = NextLineEnd();
@@ -158,19 +152,14 @@ std::string TextInputStream::ReadLine() {
       continue;  // the line goes on in the next chunk
     }
     if (data[end] == '\r') {
-      if (position_ == length_) {
-        pendingCarriageReturn_ = true;
-      } else if (data[position_] == '\n') {
-        ++position_;
-        NextLineEnd();
-      }
+      SkipLineFeedAfterCarriageReturn();
     }
     break;
   }
   if (!ascii) {
     line = ToValidUtf8(line);
   }
-  return line;
+  return read;
 }
 
 }  // namespace fw

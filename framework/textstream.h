@@ -1,11 +1,13 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "framework/folderitem.h"
+#include "framework/lineends.h"
 
 namespace fw {
 
@@ -30,6 +32,9 @@ class TextInputStream {
   // The next line without its line ending; the empty text once the end is reached.
   // Raises IOException when the read fails.
   std::string ReadLine();
+  // The same line into `into`, whose storage is reused: no allocation per line once it is large
+  // enough. False, with `into` empty, when no line was left to read.
+  bool ReadLine(std::string& into);
   void Close();
 
  private:
@@ -37,6 +42,11 @@ class TextInputStream {
   bool Fill();
   size_t ReadInto(char* at, size_t room);
   size_t NextLineEnd();
+  // After a line that ended with a carriage return: a line feed right after it belongs to it.
+  void SkipLineFeedAfterCarriageReturn();
+  // Reads on where the inline path stops: at the end of the chunk, or in a chunk that is not
+  // plain ASCII. `line` holds what was read of the line so far.
+  bool ReadLineOn(std::string& line, bool ascii, bool read);
 
   std::FILE* file_ = nullptr;
   std::string path_;
@@ -57,5 +67,46 @@ class TextInputStream {
   bool exhausted_ = false;
   int readError_ = 0;
 };
+
+// The offset of the next line feed or carriage return in the chunk, or length_ when none is left.
+inline size_t TextInputStream::NextLineEnd() {
+  while (pendingMarks_ == 0) {
+    pendingMarks_ = marks_[++markWord_];
+  }
+  const size_t end = markWord_ * lineends::BlockSize + static_cast<size_t>(std::countr_zero(pendingMarks_));
+  pendingMarks_ &= pendingMarks_ - 1;
+  return end;
+}
+
+inline void TextInputStream::SkipLineFeedAfterCarriageReturn() {
+  if (position_ == length_) {
+    pendingCarriageReturn_ = true;
+  } else if (buffer_[position_] == '\n') {
+    ++position_;
+    NextLineEnd();
+  }
+}
+
+// Inline for the common case, which is most of the cost of a long file: an ASCII line that ends
+// inside the chunk already read.
+inline bool TextInputStream::ReadLine(std::string& into) {
+  if (position_ >= length_ || !chunkAscii_) {
+    into.clear();
+    return ReadLineOn(into, true, false);
+  }
+  const char* data = buffer_.get();
+  const size_t end = NextLineEnd();
+  // Lighter than assign, which must allow for a source inside the text itself.
+  into.clear();
+  into.append(data + position_, end - position_);
+  position_ = end + 1;
+  if (end == length_) {
+    return ReadLineOn(into, true, true);  // the line goes on in the next chunk
+  }
+  if (data[end] == '\r') {
+    SkipLineFeedAfterCarriageReturn();
+  }
+  return true;
+}
 
 }  // namespace fw

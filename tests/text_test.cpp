@@ -124,10 +124,14 @@ TEST(Trim, RemovesBlanksTabsAndLineEndsAtBothEndsOnly) {
       {"a\tb", "a\tb"},
       {" Café ", "Café"},
       {"\xC2\xA0x", "\xC2\xA0x"},  // a no-break space is text, not a blank
+      {"\t a text longer than a short-text buffer \r", "a text longer than a short-text buffer"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("text: \"" + std::string(c.text) + "\"");
     EXPECT_EQ(fw::Trim(c.text), c.trimmed);
+    std::string text(c.text);
+    fw::TrimInPlace(text);
+    EXPECT_EQ(text, c.trimmed);
   }
 }
 

@@ -47,6 +47,26 @@ class TextInputStreamTest : public testing::Test {
     return lines;
   }
 
+  // The same lines read into one text that is used again for every line, and that holds text of
+  // its own before the first read.
+  static std::vector<std::string> ReadAllInto(const fw::FolderItem& item) {
+    const auto stream = fw::TextInputStream::Open(item);
+    std::vector<std::string> lines;
+    std::string line = "left over from before, longer than any short-text buffer";
+    while (!stream->EndOfFile()) {
+      EXPECT_TRUE(stream->ReadLine(line));
+      lines.push_back(line);
+      if (lines.size() > 1000) {
+        ADD_FAILURE() << "the stream never reaches its end";
+        break;
+      }
+    }
+    line = "x";
+    EXPECT_FALSE(stream->ReadLine(line));
+    EXPECT_EQ(line, "");
+    return lines;
+  }
+
   QTemporaryDir folder_;
   int count_ = 0;
 };
@@ -81,7 +101,9 @@ TEST_F(TextInputStreamTest, SplitsLinesAtEveryKindOfLineEnding) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReadAll(Write(c.bytes)), c.lines);
+    const fw::FolderItem item = Write(c.bytes);
+    EXPECT_EQ(ReadAll(item), c.lines);
+    EXPECT_EQ(ReadAllInto(item), c.lines);
   }
 }
 
@@ -100,14 +122,34 @@ TEST_F(TextInputStreamTest, LinesAcrossChunkBoundaries) {
       {"line feed last in chunk", fill + "\n", {fill}},
       {"line feed last in chunk, more follows", fill + "\nz", {fill, "z"}},
       {"character split by the boundary", fill + "é\n", {fill + "é"}},
+      {"invalid byte in the chunk after a plain one", fill + "x\xFF\n", {fill + "x" + kReplacement}},
       {"line longer than several chunks", longLine + "\nb", {longLine, "b"}},
       {"byte-order mark and a full chunk", "\xEF\xBB\xBF" + std::string(kChunk - 4, 'x') + "\r\n",
        {std::string(kChunk - 4, 'x')}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ReadAll(Write(c.bytes)), c.lines);
+    const fw::FolderItem item = Write(c.bytes);
+    EXPECT_EQ(ReadAll(item), c.lines);
+    EXPECT_EQ(ReadAllInto(item), c.lines);
   }
+}
+
+TEST_F(TextInputStreamTest, ReadingIntoATextKeepsItsStorage) {
+  std::string bytes;
+  for (size_t length : {150, 3, 0, 149, 40}) {
+    bytes += std::string(length, 'a') + "\r";
+  }
+  const auto stream = fw::TextInputStream::Open(Write(bytes));
+  std::string line;
+  line.reserve(150);
+  const char* storage = line.data();
+  std::vector<size_t> lengths;
+  while (stream->ReadLine(line)) {
+    lengths.push_back(line.size());
+    EXPECT_EQ(line.data(), storage);
+  }
+  EXPECT_EQ(lengths, (std::vector<size_t>{150, 3, 0, 149, 40}));
 }
 
 TEST_F(TextInputStreamTest, ReadsPastTheEndGiveEmptyLines) {
