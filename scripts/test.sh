@@ -17,3 +17,6 @@ ctest --preset asan --label-exclude e2e
 
 echo "== Fuzzing the legacy reader and the import (60 s)"
 ./scripts/fuzz.sh 60
+
+echo "== Benchmarks (figures, not a pass or fail)"
+./bench/run.sh
