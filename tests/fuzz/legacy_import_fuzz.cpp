@@ -27,6 +27,10 @@ struct Harness {
     startup::Startup();
     file = folder.path().toStdString() + "/Preferences.txt";
   }
+  // The windows go before the QApplication does.
+  ~Harness() { startup::Finalize(); }
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
   std::unique_ptr<QApplication> application;
   QTemporaryDir folder;
   std::string file;
