@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,7 @@ class TextInputStream {
   // Reads on where the inline path stops: at the end of the chunk, or in a chunk that is not
   // plain ASCII. `line` holds what was read of the line so far.
   bool ReadLineOn(std::string& line, bool ascii, bool read);
+  static void CopyShort(char* to, const char* from, size_t length);
 
   std::FILE* file_ = nullptr;
   std::string path_;
@@ -87,6 +89,20 @@ inline void TextInputStream::SkipLineFeedAfterCarriageReturn() {
   }
 }
 
+// Copies a line. One of 4 to 16 bytes takes two overlapping fixed-size moves, which the compiler
+// keeps inline: a library call costs more than such a short line's whole copy.
+inline void TextInputStream::CopyShort(char* to, const char* from, size_t length) {
+  if (length >= 8 && length <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + length - 8, from + length - 8, 8);
+  } else if (length >= 4 && length < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + length - 4, from + length - 4, 4);
+  } else {
+    std::memcpy(to, from, length);
+  }
+}
+
 // Inline for the common case, which is most of the cost of a long file: an ASCII line that ends
 // inside the chunk already read.
 inline bool TextInputStream::ReadLine(std::string& into) {
@@ -96,9 +112,17 @@ inline bool TextInputStream::ReadLine(std::string& into) {
   }
   const char* data = buffer_.get();
   const size_t end = NextLineEnd();
-  // Lighter than assign, which must allow for a source inside the text itself.
-  into.clear();
-  into.append(data + position_, end - position_);
+  const size_t length = end - position_;
+  if (length <= into.size()) {
+    // A text reused line after line is mostly long enough already: shortening it and copying in
+    // place stays inline, where append is a library call.
+    into.resize(length);
+    CopyShort(into.data(), data + position_, length);
+  } else {
+    // Lighter than assign, which must allow for a source inside the text itself.
+    into.clear();
+    into.append(data + position_, length);
+  }
   position_ = end + 1;
   if (end == length_) {
     return ReadLineOn(into, true, true);  // the line goes on in the next chunk

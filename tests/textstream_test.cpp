@@ -152,6 +152,28 @@ TEST_F(TextInputStreamTest, ReadingIntoATextKeepsItsStorage) {
   EXPECT_EQ(lengths, (std::vector<size_t>{150, 3, 0, 149, 40}));
 }
 
+TEST_F(TextInputStreamTest, ReadingIntoATextCopiesLinesOfEveryShortLength) {
+  // Shorter lines overwrite a longer text in place; every length meets each way of copying.
+  std::vector<std::string> expected;
+  for (size_t length = 40; length-- > 0;) {
+    std::string line;
+    for (size_t i = 0; i < length; ++i) {
+      line += static_cast<char>('A' + (i * 7 + length) % 26);
+    }
+    expected.push_back(line);
+  }
+  std::string bytes;
+  for (const auto& line : expected) {
+    bytes += line + "\n";
+  }
+  const std::vector<std::string> rising(expected.rbegin(), expected.rend());
+  for (const auto& line : rising) {
+    bytes += line + "\r\n";
+  }
+  expected.insert(expected.end(), rising.begin(), rising.end());
+  EXPECT_EQ(ReadAllInto(Write(bytes)), expected);
+}
+
 TEST_F(TextInputStreamTest, ReadsPastTheEndGiveEmptyLines) {
   // The settings import makes 29 reads a pass and tests the end only before a pass.
   const auto stream = fw::TextInputStream::Open(Write("1\n2\n"));
