@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the unit and end-to-end tests, then the same unit tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test: the unit and end-to-end tests, then all of them again built
+# with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer; then fuzzing and the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -13,7 +13,7 @@ ctest --preset debug
 echo "== Sanitizer build and tests"
 cmake --preset asan
 cmake --build --preset asan
-ctest --preset asan --label-exclude e2e
+ctest --preset asan
 
 echo "== Fuzzing the legacy reader and the import (60 s)"
 ./scripts/fuzz.sh 60
