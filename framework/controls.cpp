@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <unordered_map>
 #include <cmath>
 #include <functional>
 
@@ -321,26 +322,41 @@ void RectControl::SetInitialParent(const std::string& name) {
 }
 
 void RectControl::SetTextFont(const std::string& name) {
+  if (name == fontName_) {
+    return;  // the constructor applied the font already
+  }
   fontName_ = name;
   ApplyFont();
 }
 
 void RectControl::SetBold(bool value) {
+  if (value == bold_) {
+    return;  // the constructor applied the font already
+  }
   bold_ = value;
   ApplyFont();
 }
 
 void RectControl::SetItalic(bool value) {
+  if (value == italic_) {
+    return;  // the constructor applied the font already
+  }
   italic_ = value;
   ApplyFont();
 }
 
 void RectControl::SetUnderline(bool value) {
+  if (value == underline_) {
+    return;  // the constructor applied the font already
+  }
   underline_ = value;
   ApplyFont();
 }
 
 void RectControl::SetTextSize(float points) {
+  if (points == textSize_) {
+    return;  // the constructor applied the font already
+  }
   textSize_ = points;
   ApplyFont();
 }
@@ -411,24 +427,25 @@ void RectControl::Place() {
 
 namespace {
 
-// The controls of a window whose widgets lie directly in container, by TabIndex (creation order
-// among equals), each followed by the controls inside it.
-void AppendFocusOrder(Window& window, const QWidget* container, std::vector<QWidget*>& order) {
-  std::vector<RectControl*> members;
-  for (size_t i = 0; i < window.ControlCount(); ++i) {
-    auto* control = dynamic_cast<RectControl*>(window.ControlAt(i).get());
-    if (control != nullptr && control->Widget() != nullptr && control->Widget()->parentWidget() == container) {
-      members.push_back(control);
-    }
+// The controls of a window by the widget that contains theirs, each list in creation order.
+using ControlsByContainer = std::unordered_map<const QWidget*, std::vector<RectControl*>>;
+
+// The controls whose widgets lie directly in container, by TabIndex (creation order among
+// equals), each followed by the controls inside it.
+void AppendFocusOrder(const ControlsByContainer& controls, const QWidget* container, std::vector<QWidget*>& order) {
+  auto found = controls.find(container);
+  if (found == controls.end()) {
+    return;
   }
+  std::vector<RectControl*> members = found->second;
   std::stable_sort(members.begin(), members.end(),
                    [](const RectControl* a, const RectControl* b) { return a->TabIndex() < b->TabIndex(); });
   for (RectControl* control : members) {
     order.push_back(control->Widget());
-    AppendFocusOrder(window, control->Widget(), order);
+    AppendFocusOrder(controls, control->Widget(), order);
     if (auto* panel = dynamic_cast<TabPanel*>(control)) {
       for (int32_t page = 1; page <= panel->PanelCount(); ++page) {
-        AppendFocusOrder(window, panel->ChildContainer(page), order);
+        AppendFocusOrder(controls, panel->ChildContainer(page), order);
       }
     }
   }
@@ -443,8 +460,15 @@ void PrepareControls(Window& window) {
       control->Place();
     }
   }
+  ControlsByContainer controls;
+  for (size_t i = 0; i < window.ControlCount(); ++i) {
+    auto* control = dynamic_cast<RectControl*>(window.ControlAt(i).get());
+    if (control != nullptr && control->Widget() != nullptr) {
+      controls[control->Widget()->parentWidget()].push_back(control);
+    }
+  }
   std::vector<QWidget*> order;
-  AppendFocusOrder(window, window.ContentArea(), order);
+  AppendFocusOrder(controls, window.ContentArea(), order);
   for (size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }

@@ -84,6 +84,7 @@ void Window::SetCloseButton(bool value) {
 void Window::SetResizeable(bool value) {
   resizeable_ = value;
   ApplySize();
+  ApplyFlags();
 }
 
 void Window::SetMaximizeButton(bool value) {
@@ -144,6 +145,10 @@ void Window::Show() {
     positioned_ = true;
   }
   UpdateMenus();
+  if (sizePending_) {
+    sizePending_ = false;
+    widget_->adjustSize();
+  }
   widget_->show();
   widget_->raise();
   widget_->activateWindow();
@@ -233,8 +238,9 @@ void Window::ApplySize() {
     content_->setFixedSize(w, h);
     widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
-  widget_->adjustSize();
-  ApplyFlags();
+  // The window takes its size from the content when it is shown: working out the menu bar's size
+  // for every design value would cost more than building the whole window.
+  sizePending_ = true;
 }
 
 void Window::SetMenuBar(std::shared_ptr<fw::MenuBar> bar) {

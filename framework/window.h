@@ -117,6 +117,7 @@ class Window : public Object {
   bool maximizeButton_ = true;
   bool positioned_ = false;
   bool constructed_ = false;
+  bool sizePending_ = false;
   bool opened_ = false;
 };
 
