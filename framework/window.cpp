@@ -71,10 +71,25 @@ const ClassInfo& Window::ClassOf() {
   return info;
 }
 
-void Window::SetMinWidth(int32_t value) { minWidth_ = value; }
-void Window::SetMinHeight(int32_t value) { minHeight_ = value; }
-void Window::SetMaxWidth(int32_t value) { maxWidth_ = value; }
-void Window::SetMaxHeight(int32_t value) { maxHeight_ = value; }
+void Window::SetMinWidth(int32_t value) {
+  minWidth_ = value;
+  ApplySize();
+}
+
+void Window::SetMinHeight(int32_t value) {
+  minHeight_ = value;
+  ApplySize();
+}
+
+void Window::SetMaxWidth(int32_t value) {
+  maxWidth_ = value;
+  ApplySize();
+}
+
+void Window::SetMaxHeight(int32_t value) {
+  maxHeight_ = value;
+  ApplySize();
+}
 
 void Window::SetCloseButton(bool value) {
   closeButton_ = value;
@@ -147,7 +162,13 @@ void Window::Show() {
   UpdateMenus();
   if (sizePending_) {
     sizePending_ = false;
-    widget_->adjustSize();
+    if (resizeable_) {
+      // A content area without a layout has no size hint: the window is sized to hold it.
+      const QWidget* bar = widget_->menuWidget();
+      widget_->resize(std::max(width_, 0), std::max(height_, 0) + (bar != nullptr ? bar->sizeHint().height() : 0));
+    } else {
+      widget_->adjustSize();
+    }
   }
   widget_->show();
   widget_->raise();
@@ -230,8 +251,9 @@ void Window::ApplySize() {
   const int w = std::max(width_, 0);
   const int h = std::max(height_, 0);
   if (resizeable_) {
-    content_->setMinimumSize(0, 0);
-    content_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The person may resize the content area between its smallest and largest size.
+    content_->setMinimumSize(std::max(minWidth_, 0), std::max(minHeight_, 0));
+    content_->setMaximumSize(std::max(maxWidth_, 0), std::max(maxHeight_, 0));
     content_->resize(w, h);
     widget_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
   } else {

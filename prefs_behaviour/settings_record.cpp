@@ -29,16 +29,19 @@ constexpr std::array<FieldAccessor, 29> kColumnFields{
 
 std::string ColumnName(int column) { return "x" + fw::Str(column); }
 
+// The column names joined with the text that follows each: "x1 TEXT, x2 TEXT, ...".
+std::string ColumnList(const std::string& after) {
+  std::string list;
+  for (int column = 1; column <= kColumns; ++column) {
+    list += (column > 1 ? ", " : "") + ColumnName(column) + after;
+  }
+  return list;
+}
+
 // Creates the table with its one row of empty texts in a new file; gives a table without rows that row.
 bool PrepareSchema(fw::EmbeddedSQLDatabase& db, bool newFile) {
-  if (newFile) {
-    std::string columns;
-    for (int column = 1; column <= kColumns; ++column) {
-      columns += (column > 1 ? ", " : "") + ColumnName(column) + " TEXT";
-    }
-    if (!db.SQLExecute("CREATE TABLE Prefs (" + columns + ")")) {
-      return false;
-    }
+  if (newFile && !db.SQLExecute("CREATE TABLE Prefs (" + ColumnList(" TEXT") + ")")) {
+    return false;
   }
   fw::Ref<fw::RecordSet> rows = db.SQLSelect("SELECT * FROM Prefs");
   if (!rows) {
@@ -49,17 +52,12 @@ bool PrepareSchema(fw::EmbeddedSQLDatabase& db, bool newFile) {
   if (!empty) {
     return true;
   }
-  std::string values;
-  std::vector<std::string> blanks;
+  std::string placeholders;
   for (int column = 1; column <= kColumns; ++column) {
-    values += column > 1 ? ", ?" : "?";
-    blanks.emplace_back();
+    placeholders += column > 1 ? ", ?" : "?";
   }
-  std::string names;
-  for (int column = 1; column <= kColumns; ++column) {
-    names += (column > 1 ? ", " : "") + ColumnName(column);
-  }
-  return db.SQLExecute("INSERT INTO Prefs (" + names + ") VALUES (" + values + ")", blanks);
+  return db.SQLExecute("INSERT INTO Prefs (" + ColumnList("") + ") VALUES (" + placeholders + ")",
+                       std::vector<std::string>(kColumns));
 }
 
 }  // namespace
