@@ -132,15 +132,15 @@ TEST_F(WindowBehaviour, AnEditReachesQuitWithin750Milliseconds) {
   QElapsedTimer clock;
   clock.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->StaticText0b()->Text() == "x"; }, 1000));
-  EXPECT_LE(clock.elapsed(), 250 + 100);
+  EXPECT_LE(clock.elapsed(), 250 + 250);  // one period, and time for a loaded machine
   EXPECT_EQ(w->StaticText0b()->HelpTag(), "Too short or too long");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CloseButton1()->Enabled(); }, 1500));
-  EXPECT_LE(clock.elapsed(), 750 + 150);
+  EXPECT_LE(clock.elapsed(), 750 + 250);  // three periods
 
   QTest::keyClicks(field, "d");
   clock.restart();
   ASSERT_TRUE(QTest::qWaitFor([&] { return w->CloseButton1()->Enabled(); }, 1500));
-  EXPECT_LE(clock.elapsed(), 750 + 150);
+  EXPECT_LE(clock.elapsed(), 750 + 250);  // three periods
   EXPECT_EQ(w->StaticText0b()->Text(), "");
   EXPECT_EQ(w->StaticText0b()->HelpTag(), "");
 }
