@@ -13,7 +13,7 @@ sleep 1
 click_content "$window" 500 223
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "abc"
-sleep 1
+sleep 1.5  # the checks need up to three 250 ms periods to disable "Quit"
 screenshot "$out/invalid-name.png"
 click_content "$window" 340 520
 sleep 1
@@ -23,7 +23,7 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended although a name was invali
 click_content "$window" 500 223
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "Images"
-sleep 1
+sleep 1.5  # the checks need up to three 250 ms periods to enable "Quit" again
 click_content "$window" 340 520
 wait_for_exit "$pid"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE, expected 0"
