@@ -16,18 +16,16 @@ void RegisterClasses() {
   (void)fw::Object::ClassOf();
   (void)fw::Application::ClassOf();
   (void)fw::Window::ClassOf();
+  (void)MenuBar1::ClassOf();
   (void)App::ClassOf();
   (void)Window1::ClassOf();
   (void)WindowP::ClassOf();
 }
 
 void Main() {
-  try {
-    fw::RunFrameworkInitialization(Startup);
-  } catch (const std::exception& error) {
-    fw::UnhandledException(error);
-    return;
-  }
+  // An error of the start-up ends in the unhandled-error handler, which requests the end of the
+  // program: the event loop then returns at once.
+  fw::Guarded([] { fw::RunFrameworkInitialization(Startup); });
   fw::RuntimeRun();
 }
 

@@ -441,6 +441,18 @@ bool MenuItem::IsAvailable() const {
   return true;
 }
 
+namespace {
+// The window whose menus the person is using: the active window, when it shows a bar.
+Window* ActiveMenuWindow() {
+  if (QWidget* active = QApplication::activeWindow()) {
+    if (detail::MenuBarView* view = detail::MenuBarView::Of(*active)) {
+      return &view->OwnerWindow();
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
 void MenuItem::Choose() {
   if (!IsAvailable()) {
     return;
@@ -450,6 +462,9 @@ void MenuItem::Choose() {
   if (RunEditCommand(name_)) {
     return;
   }
+  if (Window* window = ActiveMenuWindow(); window != nullptr && window->HandleMenuCommand(name_)) {
+    return;
+  }
   if (auto application = GetAppObject(); application && application->HandleMenuCommand(name_)) {
     return;
   }
@@ -457,10 +472,8 @@ void MenuItem::Choose() {
 }
 
 std::shared_ptr<MenuItem> MenuItem::PopUp() {
-  if (QWidget* active = QApplication::activeWindow()) {
-    if (detail::MenuBarView* view = detail::MenuBarView::Of(*active)) {
-      view->OwnerWindow().UpdateMenus();
-    }
+  if (Window* window = ActiveMenuWindow()) {
+    window->UpdateMenus();
   }
   std::shared_ptr<MenuItem> chosen = Desktop::Current().PopUpMenu(Shared(*this));
   if (chosen) {
@@ -515,6 +528,11 @@ void Window::UpdateMenus() {
     }
   }
   Event_EnableMenuItems();
+  bar->ForEachItem([this](MenuItem& item) {
+    if (HasMenuHandler(item.Name())) {
+      item.SetEnabled(true);
+    }
+  });
 }
 
 // ---- The pop-up menu of the Qt desktop ----

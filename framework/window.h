@@ -3,6 +3,8 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <limits>
 #include <memory>
 #include <string>
@@ -64,8 +66,16 @@ class Window : public Object {
   // The window's menu bar; the bar's items show in the window's own Qt menu bar.
   Ref<fw::MenuBar> MenuBar() const { return menuBar_; }
   void SetMenuBar(std::shared_ptr<fw::MenuBar> bar);
+  // Menu handlers of this window, by item name: an item with one is enabled when the menus are
+  // brought up to date, and choosing it in this window runs the handler first.
+  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
+  bool HasMenuHandler(const std::string& itemName) const;
+  // Runs the handler of that item; false when there is none or it returned false.
+  bool HandleMenuCommand(const std::string& itemName);
+
   // Brings the menus up to date: every item with AutoEnable on is enabled, then the standard edit
-  // items follow the focused text field, then EnableMenuItems runs. The framework calls it when the
+  // items follow the focused text field, then EnableMenuItems runs, then the items with a handler of
+  // this window are enabled. The framework calls it when the
   // window is shown or becomes active, before one of its menus opens and before a shortcut is handled.
   void UpdateMenus();
 
@@ -102,6 +112,7 @@ class Window : public Object {
   QPointer<QMainWindow> widget_;
   QWidget* content_ = nullptr;
   std::vector<Registered> controls_;
+  std::map<std::string, std::function<bool()>> menuHandlers_;
   std::shared_ptr<fw::MenuBar> menuBar_;
   std::string title_;
   int32_t width_ = 0;

@@ -1,6 +1,7 @@
 // The settings record: "Quit" stores the window's values as the one row of the table Prefs in the
 // settings database "Settings.sqlite" beside "Preferences.txt", and only then ends the program.
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "app/app.h"
@@ -97,13 +98,19 @@ void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
   db->SetDatabaseFile(file->Path());
   const bool opened = newFile ? db->CreateDatabase() : db->Connect();
   bool stored = false;
-  if (opened && PrepareSchema(*db, newFile)) {
+  // The set-up and the write form one transaction, so a failed write leaves no new table or row.
+  if (opened && db->SQLExecute("BEGIN IMMEDIATE") && PrepareSchema(*db, newFile)) {
     app->myDB4 = db;
     stored = RecordSettings();
   } else {
+    db->Rollback();
     fw::MsgBox(kWriteFailed);
   }
   db->Close();
   app->myDB4.reset();
+  if (!stored && newFile) {
+    std::error_code ignored;
+    std::filesystem::remove(file->Path(), ignored);
+  }
   fw::Quit(stored ? 0 : 1);
 }

@@ -360,6 +360,27 @@ TEST_F(MenuFramework, ChoosingFromTheBarRunsTheApplicationsHandler) {
   EXPECT_EQ(app_->closeCount, 0);
 }
 
+TEST_F(MenuFramework, AWindowsHandlerEnablesItsItemLastAndRunsBeforeTheApplications) {
+  auto window = ActiveWindow();
+  int windowRuns = 0;
+  window->AddMenuHandler("Save", [&] {
+    ++windowRuns;
+    return true;
+  });
+  CountHandlers({"Save", "Open"});
+  // The window's own pass disables both; the handler's item comes back, the other stays off.
+  window->onEnableMenuItems = [&](TestWindow&) {
+    Item("Save")->SetEnabled(false);
+    Item("Open")->SetEnabled(false);
+  };
+  window->UpdateMenus();
+  EXPECT_TRUE(Item("Save")->Enabled());
+  EXPECT_FALSE(Item("Open")->Enabled());
+  Item("Save")->Choose();
+  EXPECT_EQ(windowRuns, 1);
+  EXPECT_EQ(handled_.count("Save"), 0u);
+}
+
 struct ChoiceCase {
   const char* what;
   std::function<void(fw::MenuBar&)> arrange;

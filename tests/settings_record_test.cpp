@@ -195,6 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
                        }}),
     [](const ::testing::TestParamInfo<BrokenDatabase>& param) { return std::string(param.param.name); });
 
+TEST_F(SettingsRecord, AWriteThatFailsAfterTheSetUpLeavesNoNewRow) {
+  {
+    Sql sql(Database());
+    sql.Exec("CREATE TABLE Prefs (" + ColumnsDefinition(40) + ")");
+    sql.Exec("CREATE TRIGGER refuse BEFORE UPDATE ON Prefs BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  }
+  PressQuit();
+  EXPECT_EQ(desktop->messages, std::vector<std::string>{kWriteFailed});
+  EXPECT_EQ(fw::ExitStatus(), 1);
+  EXPECT_TRUE(StoredRows().empty());
+}
+
 TEST_F(SettingsRecord, AFileThatIsNoDatabaseIsLeftAloneWithTheMessage) {
   {
     std::ofstream file(Database());
