@@ -1,15 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 
+#include "framework/menu_handlers.h"
 #include "framework/object.h"
 
 namespace fw {
 
 // The application object: its Open and Close events and the menu handlers registered by item name.
-class Application : public Object {
+// Its menu handlers run when an item of that name is chosen and no window handled it.
+class Application : public Object, public MenuHandlers {
  public:
   static const ClassInfo& ClassOf();
   const ClassInfo& Class() const override { return ClassOf(); }
@@ -24,19 +24,12 @@ class Application : public Object {
 
   void NewDocument() { Event_NewDocument(); }
 
-  // After this, choosing the menu item of that name (while it is enabled) runs the handler.
-  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
-  bool HasMenuHandler(const std::string& itemName) const;
-  // Runs the handler of that item; false when there is none or it returned false.
-  bool HandleMenuCommand(const std::string& itemName);
-
   // The framework's quit action (the Quit item, the last window closed while AutoQuit is on,
   // the desktop ending the session): raises Close.
   void CloseRequested();
 
  private:
   bool autoQuit_ = false;
-  std::map<std::string, std::function<bool()>> menuHandlers_;
 };
 
 }  // namespace fw

@@ -270,21 +270,6 @@ void Window::SetMenuBar(std::shared_ptr<fw::MenuBar> bar) {
   detail::InstallMenuBarView(*this, menuBar_);
 }
 
-void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-  menuHandlers_[itemName] = std::move(handler);
-}
-
-bool Window::HasMenuHandler(const std::string& itemName) const { return menuHandlers_.count(itemName) != 0; }
-
-bool Window::HandleMenuCommand(const std::string& itemName) {
-  auto found = menuHandlers_.find(itemName);
-  if (found == menuHandlers_.end()) {
-    return false;
-  }
-  auto handler = found->second;
-  return handler();
-}
-
 void Window::AddControl(const std::string& name, std::shared_ptr<Object> control, int32_t index) {
   controls_.push_back(Registered{name, index, std::move(control)});
 }

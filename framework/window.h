@@ -3,14 +3,13 @@
 #include <QPointer>
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/menu_handlers.h"
 #include "framework/object.h"
 #include "framework/ref.h"
 
@@ -26,7 +25,9 @@ inline constexpr int32_t kNoArrayIndex = std::numeric_limits<int32_t>::min();
 
 // A top-level window: a real Qt window whose content area holds the controls. Built by
 // Constructor, which raises Layout and CreateControls; the controls are registered by name.
-class Window : public Object {
+// Its menu handlers enable their items when the menus are brought up to date, and run first when an
+// item is chosen in this window.
+class Window : public Object, public MenuHandlers {
  public:
   Window();
   ~Window() override;
@@ -66,12 +67,6 @@ class Window : public Object {
   // The window's menu bar; the bar's items show in the window's own Qt menu bar.
   Ref<fw::MenuBar> MenuBar() const { return menuBar_; }
   void SetMenuBar(std::shared_ptr<fw::MenuBar> bar);
-  // Menu handlers of this window, by item name: an item with one is enabled when the menus are
-  // brought up to date, and choosing it in this window runs the handler first.
-  void AddMenuHandler(const std::string& itemName, std::function<bool()> handler);
-  bool HasMenuHandler(const std::string& itemName) const;
-  // Runs the handler of that item; false when there is none or it returned false.
-  bool HandleMenuCommand(const std::string& itemName);
 
   // Brings the menus up to date: every item with AutoEnable on is enabled, then the standard edit
   // items follow the focused text field, then EnableMenuItems runs, then the items with a handler of
@@ -112,7 +107,6 @@ class Window : public Object {
   QPointer<QMainWindow> widget_;
   QWidget* content_ = nullptr;
   std::vector<Registered> controls_;
-  std::map<std::string, std::function<bool()>> menuHandlers_;
   std::shared_ptr<fw::MenuBar> menuBar_;
   std::string title_;
   int32_t width_ = 0;
