@@ -610,6 +610,16 @@ QWidget* Label::MakeWidget() {
   return label;
 }
 
+namespace {
+// Colours a widget's text; a disabled widget keeps the desktop's disabled look.
+void SetTextColorRole(QWidget& widget, QPalette::ColorRole role, Color color) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Active, role, ToQt(color));
+  palette.setColor(QPalette::Inactive, role, ToQt(color));
+  widget.setPalette(palette);
+}
+}  // namespace
+
 std::string Label::Text() const { return FromQt(Require<QLabel>(Widget())->text()); }
 
 void Label::SetText(const std::string& text) {
@@ -637,12 +647,7 @@ Color Label::TextColor() const { return textColor_; }
 
 void Label::SetTextColor(Color color) {
   textColor_ = color;
-  auto* label = Require<QLabel>(Widget());
-  QPalette palette = label->palette();
-  // A disabled label keeps the desktop's disabled look.
-  palette.setColor(QPalette::Active, QPalette::WindowText, ToQt(color));
-  palette.setColor(QPalette::Inactive, QPalette::WindowText, ToQt(color));
-  label->setPalette(palette);
+  SetTextColorRole(*Require<QLabel>(Widget()), QPalette::WindowText, color);
 }
 
 void Label::SetMultiLine(bool value) { Require<QLabel>(Widget())->setWordWrap(value); }
@@ -763,11 +768,7 @@ Color TextField::TextColor() const { return textColor_; }
 
 void TextField::SetTextColor(Color color) {
   textColor_ = color;
-  auto* field = Require<QLineEdit>(Widget());
-  QPalette palette = field->palette();
-  palette.setColor(QPalette::Active, QPalette::Text, ToQt(color));
-  palette.setColor(QPalette::Inactive, QPalette::Text, ToQt(color));
-  field->setPalette(palette);
+  SetTextColorRole(*Require<QLineEdit>(Widget()), QPalette::Text, color);
 }
 
 void TextField::SetBackColor(Color color) {

@@ -67,6 +67,17 @@ class TextInputStreamTest : public testing::Test {
     return lines;
   }
 
+  // Each case's bytes, read both ways, give its lines.
+  template <class Cases>
+  void ExpectLines(const Cases& cases) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      const fw::FolderItem item = Write(c.bytes);
+      EXPECT_EQ(ReadAll(item), c.lines);
+      EXPECT_EQ(ReadAllInto(item), c.lines);
+    }
+  }
+
   QTemporaryDir folder_;
   int count_ = 0;
 };
@@ -99,12 +110,7 @@ TEST_F(TextInputStreamTest, SplitsLinesAtEveryKindOfLineEnding) {
       {"invalid bytes replaced", "a\xFF" "b\n\xC3\n\xE2\x82", {"a" + r + "b", r, r + r}},
       {"NUL kept", "a\0b\n\0"s, {"a\0b"s, "\0"s}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fw::FolderItem item = Write(c.bytes);
-    EXPECT_EQ(ReadAll(item), c.lines);
-    EXPECT_EQ(ReadAllInto(item), c.lines);
-  }
+  ExpectLines(cases);
 }
 
 TEST_F(TextInputStreamTest, LinesAcrossChunkBoundaries) {
@@ -127,12 +133,7 @@ TEST_F(TextInputStreamTest, LinesAcrossChunkBoundaries) {
       {"byte-order mark and a full chunk", "\xEF\xBB\xBF" + std::string(kChunk - 4, 'x') + "\r\n",
        {std::string(kChunk - 4, 'x')}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fw::FolderItem item = Write(c.bytes);
-    EXPECT_EQ(ReadAll(item), c.lines);
-    EXPECT_EQ(ReadAllInto(item), c.lines);
-  }
+  ExpectLines(cases);
 }
 
 TEST_F(TextInputStreamTest, ReadingIntoATextKeepsItsStorage) {
