@@ -26,25 +26,25 @@ fail() {
   exit 1
 }
 
+# The X server picks a free display itself (-displayfd), so checks run side by side never share one.
+# E2E_SCREEN sets the screen size (default 1280x800).
 start_desktop() {
-  local display
-  for display in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-    for _ in $(seq 50); do
-      [ -e "/tmp/.X11-unix/X$display" ] && break
-      sleep 0.1
-    done
-    if [ -e "/tmp/.X11-unix/X$display" ]; then
-      export DISPLAY=":$display"
-      openbox >/dev/null 2>&1 &
-      E2E_PIDS+=($!)
-      sleep 0.5
-      return 0
-    fi
+  local fifo display=""
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x800}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  read -r -t 10 display <"$fifo" || true
+  rm -f "$fifo"
+  [ -n "$display" ] || fail "no X server could be started"
+  export DISPLAY=":$display"
+  openbox >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  # The window manager is ready once it has claimed the screen.
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
   done
-  fail "no X server could be started"
 }
 
 # Waits until the process has a visible window whose name matches; prints its id.
