@@ -1,7 +1,6 @@
 #include "menus/window1.h"
 
 #include "menus/menubar1.h"
-#include "prefs_window/design_sets.h"
 
 fw::Ref<Window1> Window1::Instance() {
   std::shared_ptr<fw::Window> window = fw::GetImplicitWindow(ClassOf().name);
@@ -23,5 +22,16 @@ void Window1::Layout() {
 }
 
 void Window1::CreateControls() {}
+
+const WindowDesign& Window1Design() {
+  static const WindowDesign design{.width = 0, .height = 0, .minWidth = 64, .minHeight = 30, .maxWidth = 32000,
+                                   .maxHeight = 32000, .frame = 6, .title = "", .visible = true};
+  return design;
+}
+
+const std::string& Window1DesignSet() {
+  static const std::string set = EncodeWindowDesign(Window1Design());
+  return set;
+}
 
 QUILLORA_DEFINE_MENU_ITEM_ACCESSORS(Window1)

@@ -16,7 +16,7 @@
 #include "framework/menu.h"
 #include "framework/runtime.h"
 #include "framework/window.h"
-#include "menus/menu_items.h"
+#include "menus/menu_item_accessors.h"
 #include "menus/menu_tree.h"
 #include "menus/menubar1.h"
 #include "menus/window1.h"
@@ -25,7 +25,7 @@
 // A window of another class with the same accessors; it is given a bar only when a test says so.
 class AccessorTestWindow : public fw::Window {
  public:
-  QUILLORA_MENU_ITEMS(QUILLORA_DECLARE_MENU_ITEM_ACCESSOR)
+  QUILLORA_DECLARE_MENU_ITEM_ACCESSORS
 };
 QUILLORA_DEFINE_MENU_ITEM_ACCESSORS(AccessorTestWindow)
 
@@ -356,10 +356,16 @@ struct Accessor {
 
 std::vector<Accessor> AllAccessors() {
   return {
-#define QUILLORA_TEST_ACCESSOR(name, kind) \
+#define ACCESSOR(name, kind) \
   Accessor{#name, #kind, [](AccessorTestWindow& window) -> std::shared_ptr<fw::MenuItem> { return window.name(); }},
-      QUILLORA_MENU_ITEMS(QUILLORA_TEST_ACCESSOR)
-#undef QUILLORA_TEST_ACCESSOR
+#define MENU(Name, Text, AutoEnable) ACCESSOR(Name, MenuItem)
+#define ITEM(Name, Kind, Text, Shortcut, AutoEnable, Menu) ACCESSOR(Name, Kind)
+#define STEP(Prefix, Percent, Menu, Head) ACCESSOR(Prefix##Percent, MenuItem)
+      QUILLORA_MENU_ITEMS(MENU, ITEM, STEP)
+#undef ACCESSOR
+#undef MENU
+#undef ITEM
+#undef STEP
   };
 }
 
@@ -377,22 +383,28 @@ TEST_F(Menus, EachAccessorFindsTheItemOfItsNameAsItsKind) {
   }
 }
 
-TEST_F(Menus, TheAccessorsRunThroughTheTreeBackwards) {
-  // Menus from last to first, each followed by its items from the bottom up, a sub-menu head by its
-  // steps from the last to the first.
-  std::vector<std::string> backwards;
+// The accessors and the bar are made from the same rows: a walk of the bar as built, each menu
+// followed by its items from top to bottom and a sub-menu head by its steps, meets the accessors'
+// items one for one, in their order and of their kinds.
+TEST_F(Menus, TheAccessorsFollowTheBarItemByItem) {
+  std::vector<std::pair<std::string, std::string>> walked;
   std::function<void(const fw::MenuItem&)> visit = [&](const fw::MenuItem& menu) {
-    for (int32_t i = menu.Count() - 1; i >= 0; --i) {
-      backwards.push_back(menu.Item(i)->Name());
+    for (int32_t i = 0; i < menu.Count(); ++i) {
+      walked.emplace_back(menu.Item(i)->Name(), std::string(menu.Item(i)->Class().name));
       visit(*menu.Item(i));
     }
   };
   visit(*MenuBar1::Instance());
-  std::vector<std::string> declared;
+  std::vector<std::pair<std::string, std::string>> declared;
   for (const Accessor& accessor : AllAccessors()) {
-    declared.push_back(accessor.name);
+    declared.emplace_back(accessor.name, accessor.kind);
   }
-  EXPECT_EQ(declared, backwards);
+  ASSERT_EQ(declared.size(), walked.size());
+  for (size_t i = 0; i < declared.size(); ++i) {
+    EXPECT_EQ(declared[i], walked[i]) << "row " << i + 1 << " of the bar's table: " << declared[i].first;
+  }
+  EXPECT_EQ(declared.front().first, "FileMenu");
+  EXPECT_EQ(declared.back().first, "DeveloperShow");
 }
 
 TEST_F(Menus, AccessorsReturnTheKindsAndReachTheThirdLevel) {

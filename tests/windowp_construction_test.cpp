@@ -14,7 +14,6 @@
 #include "framework/window.h"
 #include "prefs_window/construction_records.h"
 #include "prefs_window/windowp.h"
-#include "prefs_window/windowp_controls.h"
 
 namespace {
 
@@ -30,11 +29,13 @@ struct Accessor {
 };
 
 std::vector<Accessor> Accessors() {
-#define SINGLE(Name, Class) {#Name, false},
-#define ARRAY(Name, Class) {#Name, true},
-  return {WINDOWP_CONTROLS(SINGLE, ARRAY)};
-#undef SINGLE
-#undef ARRAY
+  return {
+#define CONTROL(Name, Kind, Events, ...) {#Name, false},
+#define ARRAY(Name, Kind) {#Name, true},
+#define MEMBER(Name, Kind, Index, Events, ...)
+#define TIMER(Name, Events) {#Name, false},
+#include "prefs_window/windowp_controls.def"
+  };
 }
 
 std::shared_ptr<fw::Object> Registered(const WindowP& window, const ConstructionRecord& record) {
@@ -225,14 +226,16 @@ TEST_F(WindowPConstruction, AccessorsReturnTheRegisteredObjectTyped) {
   static_assert(std::is_same_v<decltype(window->Name()), fw::Ref<fw::Class>>);           \
   EXPECT_NE(window->Name(), nullptr) << #Name;                                           \
   EXPECT_EQ(window->Name(), window->ControlByName(#Name)) << #Name;
-#define ARRAY(Name, Class)                                                                  \
-  static_assert(std::is_same_v<decltype(window->Name(0)), fw::Ref<fw::Class>>);             \
+#define CONTROL(Name, Kind, Events, ...) SINGLE(Name, Kind)
+#define ARRAY(Name, Kind)                                                                   \
+  static_assert(std::is_same_v<decltype(window->Name(0)), fw::Ref<fw::Kind>>);              \
   EXPECT_EQ(window->Name(0), window->ControlByNameIndex(#Name, 0)) << #Name;                \
   EXPECT_EQ(window->Name(1), window->ControlByNameIndex(#Name, 1)) << #Name;                \
   EXPECT_NE(window->Name(0), window->Name(1)) << #Name;
-  WINDOWP_CONTROLS(SINGLE, ARRAY)
+#define MEMBER(Name, Kind, Index, Events, ...)
+#define TIMER(Name, Events) SINGLE(Name, Timer)
+#include "prefs_window/windowp_controls.def"
 #undef SINGLE
-#undef ARRAY
   // The index goes to the lookup unchanged: a member the array lacks comes back empty.
   EXPECT_EQ(window->RadioButtonA1(2), nullptr);
   EXPECT_THROW(window->RadioButtonA1(-1)->Caption(), fw::NilObjectException);

@@ -14,6 +14,7 @@
 #include "framework/controls.h"
 #include "framework/property_set_writer.h"
 #include "framework/window.h"
+#include "menus/window1.h"
 #include "prefs_window/design_sets.h"
 #include "prefs_window/design_tables.h"
 
@@ -150,6 +151,16 @@ std::vector<Entry> Decode(const fw::ClassInfo& real, const std::string& set) {
   Recorder recorder(real);
   fw::SetProperties(recorder, set);
   return recorder.entries;
+}
+
+// The set of one control object (an array member by name and index).
+const std::string& ControlDesignSet(std::string_view name, int32_t index = fw::kNoArrayIndex) {
+  for (size_t i = 0; i < ControlDesigns().size(); ++i) {
+    if (ControlDesigns()[i].name == name && ControlDesigns()[i].index == index) {
+      return ControlDesignSets()[i];
+    }
+  }
+  throw std::logic_error("no control named " + std::string(name));
 }
 
 // The decoded entries of one control's set, by name (letter case as the framework registers it).
