@@ -1,5 +1,6 @@
 #include "prefs_window/construction_records.h"
 
+#include <stdexcept>
 #include <type_traits>
 
 #include "framework/object.h"
@@ -87,8 +88,13 @@ std::vector<ConstructionRecord> Records() {
   // The rows with a design are those of ControlDesigns(), in the same order.
   size_t designed = 0;
   const auto withDesign = [&designed](ConstructionRecord record) {
-    record.textSize = ControlDesigns().at(designed).textSize;
-    record.designSet = &ControlDesignSets().at(designed);
+    const std::vector<ControlDesign>& designs = ControlDesigns();
+    if (designed >= designs.size() || designs[designed].name != record.name ||
+        designs[designed].index != record.index) {
+      throw std::logic_error("the design rows miss the control table's row " + std::string(record.name));
+    }
+    record.textSize = designs[designed].textSize;
+    record.designSet = &ControlDesignSets()[designed];
     ++designed;
     return record;
   };

@@ -271,6 +271,38 @@ TEST_F(Menus, AWindowShowsTheShortcutsAsTheDesktopDoes) {
   }
 }
 
+// Each row of the bar's table fits the rows before it: a menu is built by the bar's builders in
+// its place, an item belongs to the menu above it, a step to a head above it in the same menu.
+TEST_F(Menus, EachRowOfTheTableFitsTheRowsBeforeIt) {
+  std::vector<std::string> menus;
+  std::map<std::string, const MenuRow*> seen;
+  for (const MenuRow& row : quillora::MenuTree()) {
+    const std::string at = "the row of " + row.name;
+    EXPECT_TRUE(seen.emplace(row.name, &row).second) << at << ": a second item of that name";
+    if (row.parent.empty()) {
+      menus.push_back(row.name);
+      EXPECT_EQ(row.kind, quillora::MenuKind::MenuItem) << at;
+      EXPECT_TRUE(row.subParent.empty()) << at;
+      continue;
+    }
+    ASSERT_FALSE(menus.empty()) << at << ": an item before the first menu";
+    EXPECT_EQ(row.parent, menus.back()) << at << ": not below its menu";
+    if (!row.subParent.empty()) {
+      ASSERT_TRUE(seen.count(row.subParent)) << at << ": its head " << row.subParent << " is not above it";
+      const MenuRow& head = *seen.at(row.subParent);
+      EXPECT_EQ(head.parent, row.parent) << at << ": its head is in another menu";
+      EXPECT_TRUE(head.subParent.empty()) << at << ": its head is a step itself";
+    }
+  }
+  // The bar's builders, one per menu, make every menu of the table in the table's order.
+  const fw::Ref<MenuBar1> bar = MenuBar1::Instance();
+  std::vector<std::string> built;
+  for (int32_t i = 0; i < bar->Count(); ++i) {
+    built.push_back(bar->Item(i)->Name());
+  }
+  EXPECT_EQ(built, menus);
+}
+
 // ---- The shared instance ----
 
 TEST_F(Menus, EveryWindowGetsTheOneSharedBar) {

@@ -11,8 +11,10 @@
 
 #include "framework/controls.h"
 #include "framework/errors.h"
+#include "framework/property_set_writer.h"
 #include "framework/window.h"
 #include "prefs_window/construction_records.h"
+#include "prefs_window/design_sets.h"
 #include "prefs_window/windowp.h"
 
 namespace {
@@ -123,6 +125,29 @@ TEST_F(WindowPConstruction, AttachesFortyFiveHandlersToTheirEvents) {
     }
   }
   EXPECT_EQ(methods.size(), 44u);
+}
+
+// Every record carries the design set made from its own row (the timers share theirs), so the
+// object built from it gets its own name and index.
+TEST(ConstructionRecords, EachRecordCarriesTheSetOfItsOwnRow) {
+  size_t designed = 0;
+  for (const ConstructionRecord& record : ConstructionRecords()) {
+    const std::string row = "the row of " + std::string(record.name) + " " + std::to_string(record.index);
+    if (record.designSet == &TimerDesignSet()) {
+      EXPECT_FALSE(record.textSize.has_value()) << row;
+      continue;
+    }
+    ASSERT_LT(designed, ControlDesigns().size()) << row;
+    EXPECT_EQ(record.designSet, &ControlDesignSets()[designed]) << row;
+    const ControlDesign& design = ControlDesigns()[designed++];
+    EXPECT_EQ(design.name, record.name) << row;
+    EXPECT_EQ(design.index, record.index) << row;
+    EXPECT_EQ(design.textSize, record.textSize) << row;
+    fw::PropertySetWriter head;
+    head.AddString("Name", record.name).AddInt32("Index", record.index);
+    EXPECT_EQ(record.designSet->substr(0, head.Bytes().size()), head.Bytes()) << row;
+  }
+  EXPECT_EQ(designed, ControlDesigns().size());
 }
 
 // Attachment order within an object follows the design's wiring table.
