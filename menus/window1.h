@@ -6,7 +6,6 @@
 #include "framework/ref.h"
 #include "framework/window.h"
 #include "menus/menu_item_accessors.h"
-#include "menus/window_design.h"
 
 // The reference window: no controls, never shown; its size and position serve the placement of
 // the Preferences window. It carries the shared menu bar like every window.
@@ -24,6 +23,5 @@ class Window1 : public fw::Window {
   QUILLORA_DECLARE_MENU_ITEM_ACCESSORS
 };
 
-// The reference window's design and its design property set, encoded once on first use.
-const WindowDesign& Window1Design();
+// The reference window's design property set, encoded once on first use.
 const std::string& Window1DesignSet();

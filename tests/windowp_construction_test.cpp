@@ -80,10 +80,10 @@ TEST_F(WindowPConstruction, FindsEachNameAndTheTwoArrayMembers) {
     if (accessor.array) {
       auto first = window->ControlByNameIndex(accessor.name, 0);
       auto second = window->ControlByNameIndex(accessor.name, 1);
-      ASSERT_NE(first, nullptr);
-      ASSERT_NE(second, nullptr);
-      EXPECT_NE(first, second);
-      EXPECT_EQ(window->ControlByNameIndex(accessor.name, 2), nullptr);
+      ASSERT_NE(first, nullptr) << accessor.name;
+      ASSERT_NE(second, nullptr) << accessor.name;
+      EXPECT_NE(first, second) << accessor.name;
+      EXPECT_EQ(window->ControlByNameIndex(accessor.name, 2), nullptr) << accessor.name;
     } else {
       EXPECT_NE(window->ControlByName(accessor.name), nullptr) << accessor.name;
     }
