@@ -6,13 +6,13 @@
 
 namespace quillora {
 
-// The framework kind an item is made as.
-enum class MenuKind { Plain, Apple, Prefs, Quit };
+// The framework kind an item is made as, named as its class.
+enum class MenuKind { MenuItem, AppleMenuItem, PrefsMenuItem, QuitMenuItem };
 
 // One item of the product's menu bar, in the order the items are made.
 struct MenuRow {
   std::string name{};
-  MenuKind kind = MenuKind::Plain;
+  MenuKind kind = MenuKind::MenuItem;
   std::string text{};
   // Empty: no shortcut. Nothing at all: the item keeps the default of a new item.
   std::optional<std::string> shortcut{};
@@ -23,8 +23,8 @@ struct MenuRow {
   std::string subParent{};
 };
 
-// The whole bar: each top-level menu followed by its items from top to bottom, a sub-menu head
-// followed by its steps.
+// The whole bar, one row per item of the bar's table (menu_items.h) in its order: each top-level
+// menu followed by its items from top to bottom, a sub-menu head followed by its steps.
 const std::vector<MenuRow>& MenuTree();
 
 }  // namespace quillora

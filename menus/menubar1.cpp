@@ -4,13 +4,13 @@ namespace {
 
 std::shared_ptr<fw::MenuItem> NewItem(quillora::MenuKind kind) {
   switch (kind) {
-    case quillora::MenuKind::Apple:
+    case quillora::MenuKind::AppleMenuItem:
       return std::make_shared<fw::AppleMenuItem>();
-    case quillora::MenuKind::Prefs:
+    case quillora::MenuKind::PrefsMenuItem:
       return std::make_shared<fw::PrefsMenuItem>();
-    case quillora::MenuKind::Quit:
+    case quillora::MenuKind::QuitMenuItem:
       return std::make_shared<fw::QuitMenuItem>();
-    case quillora::MenuKind::Plain:
+    case quillora::MenuKind::MenuItem:
       break;
   }
   return std::make_shared<fw::MenuItem>();

@@ -1,7 +1,7 @@
 #include "menus/window1.h"
 
 #include "menus/menubar1.h"
-#include "prefs_window/design_sets.h"
+#include "menus/window_design.h"
 
 fw::Ref<Window1> Window1::Instance() {
   std::shared_ptr<fw::Window> window = fw::GetImplicitWindow(ClassOf().name);
@@ -23,5 +23,12 @@ void Window1::Layout() {
 }
 
 void Window1::CreateControls() {}
+
+const std::string& Window1DesignSet() {
+  static const std::string set = EncodeWindowDesign({.width = 0, .height = 0, .minWidth = 64, .minHeight = 30,
+                                                     .maxWidth = 32000, .maxHeight = 32000, .frame = 6, .title = "",
+                                                     .visible = true});
+  return set;
+}
 
 QUILLORA_DEFINE_MENU_ITEM_ACCESSORS(Window1)

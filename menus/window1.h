@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "framework/object.h"
 #include "framework/ref.h"
 #include "framework/window.h"
-#include "menus/menu_items.h"
+#include "menus/menu_item_accessors.h"
 
 // The reference window: no controls, never shown; its size and position serve the placement of
 // the Preferences window. It carries the shared menu bar like every window.
@@ -18,5 +20,8 @@ class Window1 : public fw::Window {
   void Layout() override;
   void CreateControls() override;
 
-  QUILLORA_MENU_ITEMS(QUILLORA_DECLARE_MENU_ITEM_ACCESSOR)
+  QUILLORA_DECLARE_MENU_ITEM_ACCESSORS
 };
+
+// The reference window's design property set, encoded once on first use.
+const std::string& Window1DesignSet();

@@ -10,24 +10,8 @@
 #include "framework/window.h"
 #include "prefs_window/windowp.h"
 
-// What the Preferences window's construction needs to know of each of its 85 objects.
-
-// The class an object is created from.
-enum class ObjectClass {
-  TabPanel,
-  GroupBox,
-  Label,
-  TextField,
-  CheckBox,
-  PushButton,
-  PopupMenu,
-  UpDownArrows,
-  RadioButtonA1Member,
-  Timer1Timer,
-  Timer2Timer,
-  Timer3Timer,
-  Timer4Timer,
-};
+// What the Preferences window's construction needs to know of each of its 85 objects, made from
+// the rows of the window's control table (windowp_controls.def).
 
 // A handler method of WindowP, by the class of control it receives.
 using HandlerMethod = std::variant<void (WindowP::*)(fw::CheckBox&), void (WindowP::*)(fw::TextField&),
@@ -43,11 +27,12 @@ struct EventWiring {
 
 struct ConstructionRecord {
   std::string_view name{};
-  int32_t index = fw::kNoArrayIndex;   // a control-array member's index
-  ObjectClass objectClass{};
-  std::optional<float> textSize{};       // points; none: the framework's default size stays
-  std::optional<int32_t> textUnit = 0; // none for the arrows and the timers
-  std::vector<EventWiring> handlers{};   // in attachment order
+  int32_t index = fw::kNoArrayIndex;  // a control-array member's index
+  // Creates the object as its class, registers it and gives it what this record holds.
+  void (*build)(WindowP& window, const ConstructionRecord& record) = nullptr;
+  std::optional<float> textSize{};      // points; none: the framework's default size stays
+  std::optional<int32_t> textUnit = 0;  // none for the arrows and the timers
+  std::vector<EventWiring> handlers{};  // in attachment order
   const std::string* designSet = nullptr;
 
   bool IsArrayMember() const { return index != fw::kNoArrayIndex; }

@@ -97,32 +97,6 @@ std::string EncodeControl(const ControlDesign& design) {
   return writer.Bytes();
 }
 
-std::string EncodeWindow(const WindowDesign& d) {
-  fw::PropertySetWriter writer;
-  writer.AddInt32("Placement", d.placement)
-      .AddInt32("Width", d.width)
-      .AddInt32("Height", d.height)
-      .AddInt32("MinWidth", d.minWidth)
-      .AddInt32("MinHeight", d.minHeight)
-      .AddInt32("MaxWidth", d.maxWidth)
-      .AddInt32("MaxHeight", d.maxHeight)
-      .AddInt32("Frame", d.frame)
-      .AddBoolean("Composite", d.composite)
-      .AddBoolean("HasBackColor", d.hasBackColor)
-      .AddColor("BackColor", d.backColor)
-      .AddString("Title", d.title)
-      .AddBoolean("Visible", d.visible)
-      .AddBoolean("FullScreen", d.fullScreen)
-      .AddBoolean("MenuBarVisible", d.menuBarVisible)
-      .AddBoolean("CloseButton", d.closeButton)
-      .AddBoolean("Resizeable", d.resizeable)
-      .AddBoolean("LiveResize", d.liveResize)
-      .AddBoolean("MaximizeButton", d.maximizeButton)
-      .AddBoolean("MinimizeButton", d.minimizeButton)
-      .AddInt32("MacProcID", d.macProcId);
-  return writer.Bytes();
-}
-
 std::string EncodeTimer(const TimerDesign& d) {
   fw::PropertySetWriter writer;
   writer.AddInt32("Mode", d.mode).AddInt32("Period", d.period);
@@ -186,12 +160,7 @@ const std::vector<std::string_view>& EntryOrder(ControlKind kind) {
 }
 
 const std::string& WindowPDesignSet() {
-  static const std::string set = EncodeWindow(WindowPDesign());
-  return set;
-}
-
-const std::string& Window1DesignSet() {
-  static const std::string set = EncodeWindow(Window1Design());
+  static const std::string set = EncodeWindowDesign(WindowPDesign());
   return set;
 }
 
@@ -209,14 +178,4 @@ const std::vector<std::string>& ControlDesignSets() {
     return encoded;
   }();
   return sets;
-}
-
-const std::string& ControlDesignSet(std::string_view name, int32_t index) {
-  const std::vector<ControlDesign>& designs = ControlDesigns();
-  for (size_t i = 0; i < designs.size(); ++i) {
-    if (designs[i].name == name && designs[i].index == index) {
-      return ControlDesignSets()[i];
-    }
-  }
-  throw std::out_of_range("no control design named " + std::string(name));
 }

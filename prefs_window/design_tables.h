@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/object.h"
 #include "framework/window.h"
+#include "menus/window_design.h"
 
-// The Preferences window's design, as readable tables: the window itself, its reference window,
-// its timers and one row per control object, in creation order. The design sets are encoded
-// from these rows (design_sets.h).
+// The Preferences window's design: the window itself, its timers and its control objects, whose
+// rows are those of the window's one control table (windowp_controls.def). The design sets are
+// encoded from these (design_sets.h).
 
+// The kind of a control: the framework class that the table's rows name.
 enum class ControlKind {
   TabPanel,
   CheckBox,
@@ -54,37 +57,13 @@ struct ControlDesign {
   bool lockTop = false;
   bool lockRight = false;
   bool lockBottom = false;
+  std::optional<float> textSize{};         // points; none: the framework's default size stays
 };
 
 // The 81 control objects of the Preferences window, in creation order.
 const std::vector<ControlDesign>& ControlDesigns();
 
-struct WindowDesign {
-  int32_t placement = 0;
-  int32_t width = 0;
-  int32_t height = 0;
-  int32_t minWidth = 0;
-  int32_t minHeight = 0;
-  int32_t maxWidth = 0;
-  int32_t maxHeight = 0;
-  int32_t frame = 0;
-  bool composite = true;
-  bool hasBackColor = false;
-  fw::Color backColor{255, 255, 255};
-  std::string_view title{};
-  bool visible = false;
-  bool fullScreen = false;
-  bool menuBarVisible = true;
-  bool closeButton = false;
-  bool resizeable = false;
-  bool liveResize = false;
-  bool maximizeButton = false;
-  bool minimizeButton = false;
-  int32_t macProcId = 0;
-};
-
 const WindowDesign& WindowPDesign();
-const WindowDesign& Window1Design();
 
 struct TimerDesign {
   int32_t mode = 0;

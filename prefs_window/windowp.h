@@ -8,22 +8,19 @@
 #include "framework/ref.h"
 #include "framework/window.h"
 #include "framework/menu.h"
-#include "menus/menu_items.h"
-#include "prefs_window/windowp_controls.h"
+#include "menus/menu_item_accessors.h"
 
 // The Preferences window. Its controls are not members: they are registered on the window by name
 // while it is built, and reached again through the accessors named after them.
 class WindowP : public fw::Window {
  public:
-  // The members of the control array RadioButtonA1; constructed with RadioButton::Constructor(index).
-  class RadioButtonA1Member : public fw::RadioButton {};
-  // One subclass per timer, so that each timer is an object of its own class, held by name.
-  template <int Number>
-  class ValidationTimer : public fw::Timer {};
-  using Timer1Timer = ValidationTimer<1>;
-  using Timer2Timer = ValidationTimer<2>;
-  using Timer3Timer = ValidationTimer<3>;
-  using Timer4Timer = ValidationTimer<4>;
+  // A class of its own for each control array's members and for each timer, named after it
+  // (RadioButtonA1Member, Timer1Timer, ...).
+#define CONTROL(Name, Kind, Events, ...)
+#define ARRAY(Name, Kind) class Name##Member : public fw::Kind {};
+#define MEMBER(Name, Kind, Index, Events, ...)
+#define TIMER(Name, Events) class Name##Timer : public fw::Timer {};
+#include "prefs_window/windowp_controls.def"
 
   WindowP() = default;
   ~WindowP() override;
@@ -42,11 +39,12 @@ class WindowP : public fw::Window {
   void CreateControls2();
   void CreateControls3();
 
-#define WINDOWP_DECLARE_CONTROL(Name, Class) fw::Ref<fw::Class> Name();
-#define WINDOWP_DECLARE_CONTROL_ARRAY(Name, Class) fw::Ref<fw::Class> Name(int32_t index);
-  WINDOWP_CONTROLS(WINDOWP_DECLARE_CONTROL, WINDOWP_DECLARE_CONTROL_ARRAY)
-#undef WINDOWP_DECLARE_CONTROL
-#undef WINDOWP_DECLARE_CONTROL_ARRAY
+  // The control accessors, in creation order; an array's takes the member's index.
+#define CONTROL(Name, Kind, Events, ...) fw::Ref<fw::Kind> Name();
+#define ARRAY(Name, Kind) fw::Ref<fw::Kind> Name(int32_t index);
+#define MEMBER(Name, Kind, Index, Events, ...)
+#define TIMER(Name, Events) fw::Ref<fw::Timer> Name();
+#include "prefs_window/windowp_controls.def"
 
   void CheckBoxA1_Action(fw::CheckBox& control);
   void CheckBoxA1_Open(fw::CheckBox& control);
@@ -94,7 +92,7 @@ class WindowP : public fw::Window {
   void Timer4_Action(fw::Timer& control);
 
   // The items of the shared menu bar, by name.
-  QUILLORA_MENU_ITEMS(QUILLORA_DECLARE_MENU_ITEM_ACCESSOR)
+  QUILLORA_DECLARE_MENU_ITEM_ACCESSORS
 
   void Event_EnableMenuItems() override;
 

@@ -16,7 +16,7 @@
 #include "framework/menu.h"
 #include "framework/runtime.h"
 #include "framework/window.h"
-#include "menus/menu_items.h"
+#include "menus/menu_item_accessors.h"
 #include "menus/menu_tree.h"
 #include "menus/menubar1.h"
 #include "menus/window1.h"
@@ -25,7 +25,7 @@
 // A window of another class with the same accessors; it is given a bar only when a test says so.
 class AccessorTestWindow : public fw::Window {
  public:
-  QUILLORA_MENU_ITEMS(QUILLORA_DECLARE_MENU_ITEM_ACCESSOR)
+  QUILLORA_DECLARE_MENU_ITEM_ACCESSORS
 };
 QUILLORA_DEFINE_MENU_ITEM_ACCESSORS(AccessorTestWindow)
 
@@ -271,6 +271,38 @@ TEST_F(Menus, AWindowShowsTheShortcutsAsTheDesktopDoes) {
   }
 }
 
+// Each row of the bar's table fits the rows before it: a menu is built by the bar's builders in
+// its place, an item belongs to the menu above it, a step to a head above it in the same menu.
+TEST_F(Menus, EachRowOfTheTableFitsTheRowsBeforeIt) {
+  std::vector<std::string> menus;
+  std::map<std::string, const MenuRow*> seen;
+  for (const MenuRow& row : quillora::MenuTree()) {
+    const std::string at = "the row of " + row.name;
+    EXPECT_TRUE(seen.emplace(row.name, &row).second) << at << ": a second item of that name";
+    if (row.parent.empty()) {
+      menus.push_back(row.name);
+      EXPECT_EQ(row.kind, quillora::MenuKind::MenuItem) << at;
+      EXPECT_TRUE(row.subParent.empty()) << at;
+      continue;
+    }
+    ASSERT_FALSE(menus.empty()) << at << ": an item before the first menu";
+    EXPECT_EQ(row.parent, menus.back()) << at << ": not below its menu";
+    if (!row.subParent.empty()) {
+      ASSERT_TRUE(seen.count(row.subParent)) << at << ": its head " << row.subParent << " is not above it";
+      const MenuRow& head = *seen.at(row.subParent);
+      EXPECT_EQ(head.parent, row.parent) << at << ": its head is in another menu";
+      EXPECT_TRUE(head.subParent.empty()) << at << ": its head is a step itself";
+    }
+  }
+  // The bar's builders, one per menu, make every menu of the table in the table's order.
+  const fw::Ref<MenuBar1> bar = MenuBar1::Instance();
+  std::vector<std::string> built;
+  for (int32_t i = 0; i < bar->Count(); ++i) {
+    built.push_back(bar->Item(i)->Name());
+  }
+  EXPECT_EQ(built, menus);
+}
+
 // ---- The shared instance ----
 
 TEST_F(Menus, EveryWindowGetsTheOneSharedBar) {
@@ -356,10 +388,16 @@ struct Accessor {
 
 std::vector<Accessor> AllAccessors() {
   return {
-#define QUILLORA_TEST_ACCESSOR(name, kind) \
+#define ACCESSOR(name, kind) \
   Accessor{#name, #kind, [](AccessorTestWindow& window) -> std::shared_ptr<fw::MenuItem> { return window.name(); }},
-      QUILLORA_MENU_ITEMS(QUILLORA_TEST_ACCESSOR)
-#undef QUILLORA_TEST_ACCESSOR
+#define MENU(Name, Text, AutoEnable) ACCESSOR(Name, MenuItem)
+#define ITEM(Name, Kind, Text, Shortcut, AutoEnable, Menu) ACCESSOR(Name, Kind)
+#define STEP(Prefix, Percent, Menu, Head) ACCESSOR(Prefix##Percent, MenuItem)
+      QUILLORA_MENU_ITEMS(MENU, ITEM, STEP)
+#undef ACCESSOR
+#undef MENU
+#undef ITEM
+#undef STEP
   };
 }
 
@@ -377,22 +415,28 @@ TEST_F(Menus, EachAccessorFindsTheItemOfItsNameAsItsKind) {
   }
 }
 
-TEST_F(Menus, TheAccessorsRunThroughTheTreeBackwards) {
-  // Menus from last to first, each followed by its items from the bottom up, a sub-menu head by its
-  // steps from the last to the first.
-  std::vector<std::string> backwards;
+// The accessors and the bar are made from the same rows: a walk of the bar as built, each menu
+// followed by its items from top to bottom and a sub-menu head by its steps, meets the accessors'
+// items one for one, in their order and of their kinds.
+TEST_F(Menus, TheAccessorsFollowTheBarItemByItem) {
+  std::vector<std::pair<std::string, std::string>> walked;
   std::function<void(const fw::MenuItem&)> visit = [&](const fw::MenuItem& menu) {
-    for (int32_t i = menu.Count() - 1; i >= 0; --i) {
-      backwards.push_back(menu.Item(i)->Name());
+    for (int32_t i = 0; i < menu.Count(); ++i) {
+      walked.emplace_back(menu.Item(i)->Name(), std::string(menu.Item(i)->Class().name));
       visit(*menu.Item(i));
     }
   };
   visit(*MenuBar1::Instance());
-  std::vector<std::string> declared;
+  std::vector<std::pair<std::string, std::string>> declared;
   for (const Accessor& accessor : AllAccessors()) {
-    declared.push_back(accessor.name);
+    declared.emplace_back(accessor.name, accessor.kind);
   }
-  EXPECT_EQ(declared, backwards);
+  ASSERT_EQ(declared.size(), walked.size());
+  for (size_t i = 0; i < declared.size(); ++i) {
+    EXPECT_EQ(declared[i], walked[i]) << "row " << i + 1 << " of the bar's table: " << declared[i].first;
+  }
+  EXPECT_EQ(declared.front().first, "FileMenu");
+  EXPECT_EQ(declared.back().first, "DeveloperShow");
 }
 
 TEST_F(Menus, AccessorsReturnTheKindsAndReachTheThirdLevel) {

@@ -11,10 +11,11 @@
 
 #include "framework/controls.h"
 #include "framework/errors.h"
+#include "framework/property_set_writer.h"
 #include "framework/window.h"
 #include "prefs_window/construction_records.h"
+#include "prefs_window/design_sets.h"
 #include "prefs_window/windowp.h"
-#include "prefs_window/windowp_controls.h"
 
 namespace {
 
@@ -30,11 +31,13 @@ struct Accessor {
 };
 
 std::vector<Accessor> Accessors() {
-#define SINGLE(Name, Class) {#Name, false},
-#define ARRAY(Name, Class) {#Name, true},
-  return {WINDOWP_CONTROLS(SINGLE, ARRAY)};
-#undef SINGLE
-#undef ARRAY
+  return {
+#define CONTROL(Name, Kind, Events, ...) {#Name, false},
+#define ARRAY(Name, Kind) {#Name, true},
+#define MEMBER(Name, Kind, Index, Events, ...)
+#define TIMER(Name, Events) {#Name, false},
+#include "prefs_window/windowp_controls.def"
+  };
 }
 
 std::shared_ptr<fw::Object> Registered(const WindowP& window, const ConstructionRecord& record) {
@@ -77,10 +80,10 @@ TEST_F(WindowPConstruction, FindsEachNameAndTheTwoArrayMembers) {
     if (accessor.array) {
       auto first = window->ControlByNameIndex(accessor.name, 0);
       auto second = window->ControlByNameIndex(accessor.name, 1);
-      ASSERT_NE(first, nullptr);
-      ASSERT_NE(second, nullptr);
-      EXPECT_NE(first, second);
-      EXPECT_EQ(window->ControlByNameIndex(accessor.name, 2), nullptr);
+      ASSERT_NE(first, nullptr) << accessor.name;
+      ASSERT_NE(second, nullptr) << accessor.name;
+      EXPECT_NE(first, second) << accessor.name;
+      EXPECT_EQ(window->ControlByNameIndex(accessor.name, 2), nullptr) << accessor.name;
     } else {
       EXPECT_NE(window->ControlByName(accessor.name), nullptr) << accessor.name;
     }
@@ -122,6 +125,29 @@ TEST_F(WindowPConstruction, AttachesFortyFiveHandlersToTheirEvents) {
     }
   }
   EXPECT_EQ(methods.size(), 44u);
+}
+
+// Every record carries the design set made from its own row (the timers share theirs), so the
+// object built from it gets its own name and index.
+TEST(ConstructionRecords, EachRecordCarriesTheSetOfItsOwnRow) {
+  size_t designed = 0;
+  for (const ConstructionRecord& record : ConstructionRecords()) {
+    const std::string row = "the row of " + std::string(record.name) + " " + std::to_string(record.index);
+    if (record.designSet == &TimerDesignSet()) {
+      EXPECT_FALSE(record.textSize.has_value()) << row;
+      continue;
+    }
+    ASSERT_LT(designed, ControlDesigns().size()) << row;
+    EXPECT_EQ(record.designSet, &ControlDesignSets()[designed]) << row;
+    const ControlDesign& design = ControlDesigns()[designed++];
+    EXPECT_EQ(design.name, record.name) << row;
+    EXPECT_EQ(design.index, record.index) << row;
+    EXPECT_EQ(design.textSize, record.textSize) << row;
+    fw::PropertySetWriter head;
+    head.AddString("Name", record.name).AddInt32("Index", record.index);
+    EXPECT_EQ(record.designSet->substr(0, head.Bytes().size()), head.Bytes()) << row;
+  }
+  EXPECT_EQ(designed, ControlDesigns().size());
 }
 
 // Attachment order within an object follows the design's wiring table.
@@ -225,14 +251,16 @@ TEST_F(WindowPConstruction, AccessorsReturnTheRegisteredObjectTyped) {
   static_assert(std::is_same_v<decltype(window->Name()), fw::Ref<fw::Class>>);           \
   EXPECT_NE(window->Name(), nullptr) << #Name;                                           \
   EXPECT_EQ(window->Name(), window->ControlByName(#Name)) << #Name;
-#define ARRAY(Name, Class)                                                                  \
-  static_assert(std::is_same_v<decltype(window->Name(0)), fw::Ref<fw::Class>>);             \
+#define CONTROL(Name, Kind, Events, ...) SINGLE(Name, Kind)
+#define ARRAY(Name, Kind)                                                                   \
+  static_assert(std::is_same_v<decltype(window->Name(0)), fw::Ref<fw::Kind>>);              \
   EXPECT_EQ(window->Name(0), window->ControlByNameIndex(#Name, 0)) << #Name;                \
   EXPECT_EQ(window->Name(1), window->ControlByNameIndex(#Name, 1)) << #Name;                \
   EXPECT_NE(window->Name(0), window->Name(1)) << #Name;
-  WINDOWP_CONTROLS(SINGLE, ARRAY)
+#define MEMBER(Name, Kind, Index, Events, ...)
+#define TIMER(Name, Events) SINGLE(Name, Timer)
+#include "prefs_window/windowp_controls.def"
 #undef SINGLE
-#undef ARRAY
   // The index goes to the lookup unchanged: a member the array lacks comes back empty.
   EXPECT_EQ(window->RadioButtonA1(2), nullptr);
   EXPECT_THROW(window->RadioButtonA1(-1)->Caption(), fw::NilObjectException);

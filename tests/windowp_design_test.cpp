@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 #include "framework/controls.h"
 #include "framework/property_set_writer.h"
 #include "framework/window.h"
+#include "menus/window1.h"
 #include "prefs_window/design_sets.h"
 #include "prefs_window/design_tables.h"
 
@@ -150,6 +152,16 @@ std::vector<Entry> Decode(const fw::ClassInfo& real, const std::string& set) {
   Recorder recorder(real);
   fw::SetProperties(recorder, set);
   return recorder.entries;
+}
+
+// The set of one control object (an array member by name and index).
+const std::string& ControlDesignSet(std::string_view name, int32_t index = fw::kNoArrayIndex) {
+  for (size_t i = 0; i < ControlDesigns().size(); ++i) {
+    if (ControlDesigns()[i].name == name && ControlDesigns()[i].index == index) {
+      return ControlDesignSets()[i];
+    }
+  }
+  throw std::logic_error("no control named " + std::string(name));
 }
 
 // The decoded entries of one control's set, by name (letter case as the framework registers it).
@@ -428,6 +440,39 @@ TEST(DesignTables, ParentsComeFirstAndPagesFollowThem) {
       {ControlKind::TextField, 32}, {ControlKind::CheckBox, 10},   {ControlKind::RadioButton, 2},
       {ControlKind::PopupMenu, 4},  {ControlKind::UpDownArrows, 1}, {ControlKind::PushButton, 6}};
   EXPECT_EQ(perKind, expected);
+}
+
+// A row gives only values that its kind's set carries: a value that no entry of the kind takes
+// would be dropped without a word, so the row does not fit its kind.
+TEST(DesignTables, EachRowGivesOnlyValuesItsKindCarries) {
+  for (const ControlDesign& d : ControlDesigns()) {
+    const std::vector<std::string_view>& entries = EntryOrder(d.kind);
+    const auto carries = [&entries](std::initializer_list<std::string_view> names) {
+      return std::any_of(names.begin(), names.end(), [&entries](std::string_view name) {
+        return std::find(entries.begin(), entries.end(), name) != entries.end();
+      });
+    };
+    struct Given {
+      const char* what;
+      bool given;
+      std::initializer_list<std::string_view> carriedBy;
+    };
+    const Given values[] = {
+        {"items", !d.items.empty(), {"TabDefinition", "InitialValue"}},
+        {"a text", !d.text.empty(), {"Caption", "Text"}},
+        {"a tab stop", d.tabStop, {"TabStop"}},
+        {"a focus ring", d.useFocusRing, {"UseFocusRing"}},
+        {"an alignment", d.alignment != 0, {"Alignment", "TextAlign"}},
+        {"a text colour", d.textColor != fw::Color{}, {"TextColor"}},
+        // The arrows show no text, so they have no text size to keep.
+        {"a text size", d.textSize.has_value(), {"Caption", "Text", "TabDefinition", "InitialValue"}},
+    };
+    for (const Given& value : values) {
+      if (value.given) {
+        EXPECT_TRUE(carries(value.carriedBy)) << "the row of " << d.name << " gives " << value.what;
+      }
+    }
+  }
 }
 
 // ---- Round trip: each control set applied to a fresh control of its class ----
