@@ -261,7 +261,8 @@ void Import(const Widgets& made, const std::array<QString, 29>& value, QMainWind
   };
 
   check("CheckBoxA8", "EditFieldA8", Flag(value[25]));
-  qobject_cast<QRadioButton*>(made.value("RadioButtonA1"))->setChecked(true);
+  // The radio pair shares one name; its members come in creation order.
+  window.findChildren<QRadioButton*>().at(Flag(value[26]) ? 1 : 0)->setChecked(true);
   field("EditFieldA8a")->setText(Flag(value[26]) ? "1" : "0");
   check("CheckBoxA7", "EditFieldA7", Flag(value[23]));
   menu("PopupMenuA7")->setEnabled(Flag(value[23]));
