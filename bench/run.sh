@@ -80,8 +80,16 @@ startup_pairs() {
   done
 }
 
-# Processor time of a process in ns, all its threads.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { print s }'; }
+# Processor time of each thread of a process: "thread ns" lines.
+cpu_snapshot() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    echo "${task##*/} $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null || echo 0)"
+  done
+}
+# The processor time in ns between two snapshots, over the threads alive in both (Qt's pooled
+# threads end after a while at rest, taking their counts with them).
+cpu_delta() { awk 'NR == FNR { was[$1] = $2; next } ($1 in was) { s += $2 - was[$1] } END { print s + 0 }' "$1" "$2"; }
 
 # Waits until a file holds a first-paint line.
 wait_painted() {
@@ -108,9 +116,11 @@ echo "$startup_off"
 echo "$memory"
 
 echo
-echo "== Idle: both programs on screen side by side, cursor blinking, 2 s to settle, then $idle_s s"
+echo "== Idle: both programs on screen at once, cursor blinking, 2 s to settle, then $idle_s s"
+# Each on a desktop of its own, so that each window has the focus and its cursor blinks.
 "$bin/bench_exec" "$bin/bench_startup_quillora" --idle $((idle_s + 5)) >"$work/idle.quillora" 2>>"$log" &
 quillora_pid=$!
+start_desktop
 "$bin/bench_exec" "$bin/bench_plain_qt_window" --stay >"$work/idle.plain" 2>>"$log" &
 plain_pid=$!
 wait_painted "$work/idle.quillora"
@@ -118,12 +128,12 @@ wait_painted "$work/idle.plain"
 sleep 2
 window=$(awk -v s="$idle_s" -v n="$pairs" 'BEGIN { printf "%.3f", s / n }')
 : >"$work/idle"
-q0=$(cpu_ns $quillora_pid) p0=$(cpu_ns $plain_pid)
+cpu_snapshot $quillora_pid >"$work/q0" && cpu_snapshot $plain_pid >"$work/p0"
 for _ in $(seq "$pairs"); do
   sleep "$window"
-  q1=$(cpu_ns $quillora_pid) p1=$(cpu_ns $plain_pid)
-  echo "$((q1 - q0)) $((p1 - p0))" >>"$work/idle"
-  q0=$q1 p0=$p1
+  cpu_snapshot $quillora_pid >"$work/q1" && cpu_snapshot $plain_pid >"$work/p1"
+  echo "$(cpu_delta "$work/q0" "$work/q1") $(cpu_delta "$work/p0" "$work/p1")" >>"$work/idle"
+  mv "$work/q1" "$work/q0" && mv "$work/p1" "$work/p0"
 done
 kill "$plain_pid"
 wait "$plain_pid" 2>/dev/null || true
