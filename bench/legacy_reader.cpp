@@ -1,10 +1,16 @@
-// Times the legacy settings reader on a large file of short lines against `wc -l` on the same file,
-// and shows that its memory stays flat however long the file is.
+// Times the import's path through the legacy settings reader (each line read into the value's own
+// storage and trimmed there, in passes of 29) on a large file of short lines against `wc -l` run
+// directly on the same file, in pairs whose order alternates; shows that its memory stays flat
+// however long the file is.
 //
-//   bench_legacy_reader [file]
+//   bench_legacy_reader [--pairs N] [file]
+//       prints "file: ...", "peak_growth_kb=N" and per pair "pair IMPORT_US WC_US"
 //
 // Without a file, writes about 100 MB of lines into a temporary folder and removes it afterwards.
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +36,6 @@ namespace fs = std::filesystem;
 using bench::Clock;
 using bench::PeakResidentKb;
 
-constexpr int kRuns = 5;
 constexpr size_t kFileBytes = 100 * 1000 * 1000;
 
 void WriteSample(const fs::path& path) {
@@ -53,30 +59,16 @@ void WriteSample(const fs::path& path) {
 // Starts the peak over from the present use where the system allows it.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// How each line is taken: into the value's own storage (as the import reads), trimmed there too
-// (as the import stores it), or as a new text per line.
-enum class Take { Into, IntoAndTrim, NewText };
-
-// The settings import's loop: passes of 29 reads while the stream is not at its end, the last
-// pass winning.
-size_t ReadInPasses(const fw::FolderItem& item, Take take) {
+// The settings import's loop: passes of 29 reads while the stream is not at its end, each line read
+// into the value's own storage and trimmed there; the last pass wins.
+size_t ReadAsTheImport(const fw::FolderItem& item) {
   std::array<std::string, 29> values;
   size_t reads = 0;
   const auto stream = fw::TextInputStream::Open(item);
   while (!stream->EndOfFile()) {
     for (auto& value : values) {
-      switch (take) {
-        case Take::Into:
-          stream->ReadLine(value);
-          break;
-        case Take::IntoAndTrim:
-          stream->ReadLine(value);
-          fw::TrimInPlace(value);
-          break;
-        case Take::NewText:
-          value = stream->ReadLine();
-          break;
-      }
+      stream->ReadLine(value);
+      fw::TrimInPlace(value);
       ++reads;
     }
   }
@@ -84,23 +76,27 @@ size_t ReadInPasses(const fw::FolderItem& item, Take take) {
   return reads;
 }
 
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+// Runs `wc -l FILE` as a process of its own, no shell between, its output discarded.
+void CountLines(const fs::path& file) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string program = "wc", option = "-l", path = file.string();
+  char* arguments[] = {program.data(), option.data(), path.data(), nullptr};
+  pid_t child = 0;
+  const int spawned = posix_spawnp(&child, "wc", &actions, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw fw::IOException(EIO, "wc -l failed on \"" + path + "\"");
   }
-  return quoted + "'";
 }
 
 template <typename Work>
-double BestSeconds(Work work) {
-  double best = 1e9;
-  for (int run = 0; run < kRuns; ++run) {
-    const auto start = Clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  return best;
+long long Microseconds(Work work) {
+  const auto start = Clock::now();
+  work();
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
 }
 
 }  // namespace
@@ -118,10 +114,16 @@ struct TemporaryFolder {
 
 int main(int argc, char** argv) {
   try {
+    int pairs = 5;
+    int next = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--pairs") == 0) {
+      pairs = std::max(1, std::atoi(argv[2]));
+      next = 3;
+    }
     TemporaryFolder folder;
     fs::path file;
-    if (argc > 1) {
-      file = fs::absolute(argv[1]);
+    if (argc > next) {
+      file = fs::absolute(argv[next]);
     } else {
       folder.path = fs::temp_directory_path() / ("legacy-reader-" + std::to_string(getpid()));
       fs::create_directories(folder.path);
@@ -129,32 +131,29 @@ int main(int argc, char** argv) {
       WriteSample(file);
     }
     const fw::FolderItem item(file);
-    const std::string count = "wc -l < " + Quoted(file.string()) + " > /dev/null";
 
     // An untimed count puts the file in the page cache; the untimed first read measures memory.
-    if (std::system(count.c_str()) != 0) {
-      throw fw::IOException(EIO, "wc -l failed on \"" + file.string() + "\"");
-    }
+    CountLines(file);
     const long baseKb = PeakResidentKb();
     ResetPeak();
     const long startKb = std::min(baseKb, PeakResidentKb());
-    const size_t reads = ReadInPasses(item, Take::IntoAndTrim);
-    const double growthMb = static_cast<double>(PeakResidentKb() - startKb) / 1024.0;
-
-    const double readerSeconds = BestSeconds([&] { ReadInPasses(item, Take::Into); });
-    const double importSeconds = BestSeconds([&] { ReadInPasses(item, Take::IntoAndTrim); });
-    const double newTextSeconds = BestSeconds([&] { ReadInPasses(item, Take::NewText); });
-    const double countSeconds = BestSeconds([&] { (void)std::system(count.c_str()); });
+    const size_t reads = ReadAsTheImport(item);
+    const long growthKb = PeakResidentKb() - startKb;
 
     std::printf("file: %s, %.1f MB, %zu reads in passes of 29\n", file.c_str(),
                 static_cast<double>(fs::file_size(file)) / 1e6, reads);
-    const double ratio = readerSeconds / countSeconds;
-    std::printf("legacy reader: %.3f s, wc -l: %.3f s, ratio %.2f (target <= 3.0, %s), peak memory growth %.1f MB\n",
-                readerSeconds, countSeconds, ratio, ratio <= 3.0 ? "met" : "NOT met", growthMb);
-    std::printf("read and trimmed as the import stores it: %.3f s, ratio %.2f\n", importSeconds,
-                importSeconds / countSeconds);
-    std::printf("returning a new text per line: %.3f s, ratio %.2f\n", newTextSeconds,
-                newTextSeconds / countSeconds);
+    std::printf("peak_growth_kb=%ld\n", growthKb);
+    for (int pair = 0; pair < pairs; ++pair) {
+      long long importUs = 0, countUs = 0;
+      if (pair % 2 == 0) {
+        importUs = Microseconds([&] { ReadAsTheImport(item); });
+        countUs = Microseconds([&] { CountLines(file); });
+      } else {
+        countUs = Microseconds([&] { CountLines(file); });
+        importUs = Microseconds([&] { ReadAsTheImport(item); });
+      }
+      std::printf("pair %lld %lld\n", importUs, countUs);
+    }
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_legacy_reader: %s\n", error.what());

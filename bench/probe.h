@@ -2,6 +2,8 @@
 
 // Measurements shared by the benchmark programs, so that each one measures the same way.
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,23 @@
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
+
+// The environment variable in which bench_exec passes the moment of the exec.
+inline constexpr const char* kExecNsVariable = "BENCH_EXEC_NS";
+
+// CLOCK_MONOTONIC in ns: the clock that bench_exec reads, shared by every process.
+inline long long MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// This thread's processor time in ns.
+inline long long ThreadCpuNs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
 
 // A field of /proc/self/status in kB ("VmHWM", "VmRSS"), 0 where there is none.
 inline long StatusKb(const std::string& field) {
@@ -27,13 +46,5 @@ inline long StatusKb(const std::string& field) {
 
 // Peak resident memory of this process in kB.
 inline long PeakResidentKb() { return StatusKb("VmHWM"); }
-
-// The line the start-up benchmarks print once their window is on screen; bench/run.sh reads it.
-inline void ReportShown(Clock::time_point mainStarted) {
-  const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - mainStarted);
-  const long peakKb = PeakResidentKb();
-  std::printf("shown_us=%lld peak_kb=%ld\n", static_cast<long long>(elapsed.count()), peakKb);
-  std::fflush(stdout);
-}
 
 }  // namespace bench

@@ -1,26 +1,112 @@
-// Start-up time and peak memory of the program itself, measured as bench_plain_qt_window measures
-// the plain Qt program: from the start of main until the Preferences window is on screen.
+// The program itself, as app/main.cpp runs it, with a probe for the benchmarks: it reports the first
+// paint of the Preferences window and ends there, or stays at rest for a while and reports the
+// processor time its own timers took.
 //
-//   XDG_DATA_HOME=<folder with Quillora/Preferences.txt> bench_startup_quillora
-//                              prints "shown_us=N peak_kb=N" once the window is on screen
+//   XDG_DATA_HOME=<folder with Quillora/Preferences.txt> bench_exec bench_startup_quillora
+//       prints "painted_us=N peak_kb=N" at the first paint (first_paint.h) and ends
+//   ... bench_startup_quillora --idle S
+//       then stays S seconds with the window on screen and prints "timer_cpu_us=N timer_fires=N
+//       measured_ms=N": the processor time spent in the handlers of the program's timers
 
+#include <QApplication>
+#include <QHash>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 
+#include "app/startup.h"
+#include "bench/first_paint.h"
 #include "bench/probe.h"
-#include "bench/program_road.h"
+#include "framework/runtime.h"
+
+namespace {
+
+// Without the legacy file the program would stop at a message box and wait for a person.
+bool LegacyFileInPlace() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome == nullptr ||
+      !std::filesystem::is_regular_file(std::filesystem::path(dataHome) / "Quillora" / "Preferences.txt")) {
+    std::fprintf(stderr,
+                 "bench_startup_quillora: set XDG_DATA_HOME to a folder holding Quillora/Preferences.txt "
+                 "(bench/run.sh does)\n");
+    return false;
+  }
+  return true;
+}
+
+// The processor time between a QTimer's timer event and the end of its timeout's handlers: the
+// event filter sees the event before the timer emits; a slot connected after the program's own runs
+// after them.
+class TimerWork : public QObject {
+ public:
+  long long CpuNs() const { return cpuNs_; }
+  long long Fires() const { return fires_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Timer) {
+      if (auto* timer = qobject_cast<QTimer*>(watched)) {
+        if (!watched_.contains(timer)) {
+          watched_.insert(timer, true);
+          connect(timer, &QTimer::timeout, this, [this] { Finished(); });
+        }
+        startedNs_ = bench::ThreadCpuNs();
+      }
+    }
+    return false;
+  }
+
+ private:
+  void Finished() {
+    if (startedNs_ >= 0) {
+      cpuNs_ += bench::ThreadCpuNs() - startedNs_;
+      ++fires_;
+      startedNs_ = -1;
+    }
+  }
+
+  QHash<QTimer*, bool> watched_;
+  long long startedNs_ = -1;
+  long long cpuNs_ = 0;
+  long long fires_ = 0;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  const auto started = bench::Clock::now();
-  if (!bench::LegacyFileInPlace("bench_startup_quillora")) {
+  if (!LegacyFileInPlace()) {
     return 2;
   }
+  const int idleSeconds = argc > 2 && std::strcmp(argv[1], "--idle") == 0 ? std::atoi(argv[2]) : 0;
   try {
-    if (bench::ShowLikeTheProgram(argc, argv) == nullptr) {
-      std::fprintf(stderr, "bench_startup_quillora: the Preferences window is not on screen\n");
-      return 1;
-    }
-    bench::ReportShown(started);
-    return bench::EndLikeTheProgram();
+    int qtArgc = 1;
+    fw::RuntimeInit(qtArgc, argv);
+    TimerWork timerWork;
+    long long idleStartedNs = 0;
+    bench::FirstPaint firstPaint([&] {
+      if (idleSeconds <= 0) {
+        QApplication::exit(0);
+        return;
+      }
+      qApp->installEventFilter(&timerWork);
+      idleStartedNs = bench::MonotonicNs();
+      QTimer::singleShot(idleSeconds * 1000, Qt::PreciseTimer, qApp, [&] {
+        std::printf("timer_cpu_us=%lld timer_fires=%lld measured_ms=%lld\n", timerWork.CpuNs() / 1000,
+                    timerWork.Fires(), (bench::MonotonicNs() - idleStartedNs) / 1000000);
+        std::fflush(stdout);
+        qApp->removeEventFilter(&timerWork);
+        QApplication::exit(0);
+      });
+    });
+    qApp->installEventFilter(&firstPaint);
+    startup::RegisterClasses();
+    startup::Main();
+    startup::Finalize();
+    return fw::RuntimeShutdown();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_startup_quillora: %s\n", error.what());
     return 1;

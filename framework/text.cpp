@@ -214,6 +214,10 @@ std::string Trim(std::string_view text) {
 }
 
 void TrimInPlace(std::string& text) {
+  // Nearly every value read from a file has nothing to trim: it is left without a library call.
+  if (text.empty() || (!IsTrimmed(text.front()) && !IsTrimmed(text.back()))) {
+    return;
+  }
   const auto [begin, end] = TrimmedRange(text);
   text.erase(end);
   text.erase(0, begin);

@@ -117,6 +117,8 @@ TEST(Trim, RemovesBlanksTabsAndLineEndsAtBothEndsOnly) {
       {"", ""},
       {" \t\r\n\v\f", ""},
       {"a", "a"},
+      {"\ta", "a"},
+      {"a\r", "a"},
       {"  a b  ", "a b"},
       {"\t\r\n a \n\r\t", "a"},
       {"1\n", "1"},
