@@ -94,7 +94,7 @@ TEST_P(StartupOnDisk, EndsAsTheItemDeserves) {
     unprivileged.emplace();
     ASSERT_TRUE(Unprivileged::ModesApply());
   }
-  alarm(10);  // a hang ends the test process instead of the run
+  alarm(2);  // a hang ends the test process instead of the run
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(RunEventLoop(), GetParam().exitCode);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));

@@ -257,7 +257,7 @@ TEST_P(TextInputStreamNotAFile, RaisesWithinASecondNamingTheReason) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::filesystem::path path = GetParam().make(std::filesystem::path(folder.path().toStdString()));
-  alarm(10);  // a blocking open or an endless read ends the test process instead of hanging it
+  alarm(2);  // a blocking open or an endless read ends the test process instead of hanging it
   const auto start = std::chrono::steady_clock::now();
   try {
     const auto stream = fw::TextInputStream::Open(fw::FolderItem(path));
