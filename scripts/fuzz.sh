@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes for a bounded total time (default 60 s), split evenly between the two targets, each
-# starting from its seed corpus in tests/fuzz/corpus/<target>:
+# starting from its seed corpus in tests/fuzz/corpus/<name without _fuzz>:
 #   legacy_import_fuzz  the legacy reader and the import into the window
 #   record_writer_fuzz  the settings record's write and read-back
 set -euo pipefail
@@ -14,6 +14,7 @@ cmake --build --preset fuzz --target "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 share=$((seconds / ${#targets[@]}))
+[ "$share" -ge 1 ] || share=1  # 0 would mean no limit at all
 for target in "${targets[@]}"; do
   work=$(mktemp -d)
   cp "tests/fuzz/corpus/${target%_fuzz}/"* "$work/"

@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as "Preferences.txt", read and imported into the Preferences window,
 // then one round of the entry checks. Nothing may crash, hang or trip a sanitizer. scripts/fuzz.sh
-// lets inputs grow past two of the reader's chunks, so lines and line endings meet its chunk
-// boundaries.
+// lets inputs grow past two of the reader's chunks, and the seed past_two_chunks.txt starts there
+// (a CR LF pair split by the first boundary, a UTF-8 character by the second), so lines and line
+// endings meet the chunk boundaries.
 #include <QApplication>
 #include <QTemporaryDir>
 
