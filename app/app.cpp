@@ -28,7 +28,9 @@ void App::Event_Open() {
   AppTitle = "Quillora";
   dFdr = fw::Ref<fw::FolderItem>(fw::SpecialFolder::ApplicationData())->Child(AppTitle);
   dFdr2 = fw::Ref<fw::FolderItem>(dFdr)->Child("Preferences.txt");
-  if (dFdr2 && !dFdr2->Exists()) {
+  // Only an item that is not there is "not found"; one that cannot be looked at (no permission, a
+  // loop of links) goes on to the read, whose error names the reason.
+  if (dFdr2 && dFdr2->Missing()) {
     fw::MsgBox("An old Preferences file cannot be found");
     fw::Quit(0);
   }
@@ -45,7 +47,7 @@ bool App::FileNew_Action() {
 }
 
 void App::ReadSettings() {
-  if (dFdr2 && !dFdr2->Exists()) {
+  if (dFdr2 && dFdr2->Missing()) {
     return;
   }
   ReadLegacyFile();

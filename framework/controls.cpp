@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "framework/errors.h"
 
@@ -688,6 +689,7 @@ const ClassInfo& TextField::ClassOf() {
 
 QWidget* TextField::MakeWidget() {
   auto* field = new QLineEdit;
+  field->setMaxLength(std::numeric_limits<int>::max());
   // A press of the right button goes to the MouseDown handler, which may pop up a menu.
   field->setContextMenuPolicy(Qt::NoContextMenu);
   QObject::connect(field, &QLineEdit::cursorPositionChanged, Link(), [this] { RaiseEventFromDesktop(kSelChange); });
@@ -818,8 +820,8 @@ void TextField::SetCueText(const std::string& text) { Require<QLineEdit>(Widget(
 void TextField::SetReadOnly(bool value) { Require<QLineEdit>(Widget())->setReadOnly(value); }
 
 void TextField::SetLimitText(int32_t count) {
-  // QLineEdit's own default is its largest length.
-  Require<QLineEdit>(Widget())->setMaxLength(count > 0 ? count : 32767);
+  // No limit unless one is given: QLineEdit's own default of 32767 would cut a longer value.
+  Require<QLineEdit>(Widget())->setMaxLength(count > 0 ? count : std::numeric_limits<int>::max());
 }
 
 void TextField::SetAcceptTabs(bool value) { acceptTabs_ = value; }

@@ -1,8 +1,12 @@
 #include "framework/folderitem.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QStandardPaths>
 #include <QString>
+
+#include <cerrno>
 
 #include "framework/desktop.h"
 
@@ -38,6 +42,14 @@ std::shared_ptr<FolderItem> FolderItem::Child(const std::string& name) const {
 bool FolderItem::Exists() const {
   std::error_code error;
   return fs::exists(path_, error);
+}
+
+bool FolderItem::Missing() const {
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) == 0) {
+    return false;
+  }
+  return errno == ENOENT || errno == ENOTDIR;
 }
 
 bool FolderItem::Directory() const {

@@ -16,6 +16,10 @@ class FolderItem {
   // (empty, ".", "..", or holding a path separator or a NUL).
   std::shared_ptr<FolderItem> Child(const std::string& name) const;
   bool Exists() const;
+  // Whether the item is known not to be there: no such item, or a part of its path that is no
+  // folder. Any other failure to look (no permission, a loop of links, an I/O error) says nothing
+  // of the item, so it is not missing: opening it then reports that failure.
+  bool Missing() const;
   bool Directory() const;
   // The absolute path, the form GetFolderItem reads back: "/home/ann/Backups", never "/home/ann/Backups/".
   std::string AbsolutePath() const;

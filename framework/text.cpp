@@ -1,6 +1,7 @@
 #include "framework/text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -144,6 +145,8 @@ size_t NextCharacter(std::string_view text, size_t at) {
   return at + (length == 0 ? 1 : length);
 }
 
+}  // namespace
+
 bool IsValidUtf8(std::string_view text) {
   for (size_t at = 0; at < text.size();) {
     if (static_cast<unsigned char>(text[at]) < 0x80) {
@@ -159,8 +162,6 @@ bool IsValidUtf8(std::string_view text) {
   }
   return true;
 }
-
-}  // namespace
 
 double Val(std::string_view text) {
   const size_t begin = SkipBlanks(text, 0);
@@ -270,12 +271,9 @@ int32_t InStr(std::string_view text, std::string_view find) {
   }
 }
 
-std::string Chr(int32_t codePoint) {
-  if (codePoint < 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-    return {};
-  }
-  const auto c = static_cast<uint32_t>(codePoint);
-  std::string text;
+namespace {
+// Appends the UTF-8 form of a code point that is a character.
+void AppendUtf8(std::string& text, uint32_t c) {
   if (c < 0x80) {
     text += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -291,6 +289,15 @@ std::string Chr(int32_t codePoint) {
     text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     text += static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+}  // namespace
+
+std::string Chr(int32_t codePoint) {
+  if (codePoint < 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+    return {};
+  }
+  std::string text;
+  AppendUtf8(text, static_cast<uint32_t>(codePoint));
   return text;
 }
 
@@ -313,6 +320,46 @@ std::string ToValidUtf8(std::string_view text) {
     }
   }
   return valid;
+}
+
+namespace {
+// The characters of bytes 0x80 to 0xFF in Mac OS Roman (0xDB the euro sign, 0xF0 the Apple logo,
+// which has no code of its own and sits in the private use area).
+constexpr std::array<char16_t, 128> kMacRomanHigh{
+    u'\u00C4', u'\u00C5', u'\u00C7', u'\u00C9', u'\u00D1', u'\u00D6', u'\u00DC', u'\u00E1',  // 80
+    u'\u00E0', u'\u00E2', u'\u00E4', u'\u00E3', u'\u00E5', u'\u00E7', u'\u00E9', u'\u00E8',  // 88
+    u'\u00EA', u'\u00EB', u'\u00ED', u'\u00EC', u'\u00EE', u'\u00EF', u'\u00F1', u'\u00F3',  // 90
+    u'\u00F2', u'\u00F4', u'\u00F6', u'\u00F5', u'\u00FA', u'\u00F9', u'\u00FB', u'\u00FC',  // 98
+    u'\u2020', u'\u00B0', u'\u00A2', u'\u00A3', u'\u00A7', u'\u2022', u'\u00B6', u'\u00DF',  // A0
+    u'\u00AE', u'\u00A9', u'\u2122', u'\u00B4', u'\u00A8', u'\u2260', u'\u00C6', u'\u00D8',  // A8
+    u'\u221E', u'\u00B1', u'\u2264', u'\u2265', u'\u00A5', u'\u00B5', u'\u2202', u'\u2211',  // B0
+    u'\u220F', u'\u03C0', u'\u222B', u'\u00AA', u'\u00BA', u'\u03A9', u'\u00E6', u'\u00F8',  // B8
+    u'\u00BF', u'\u00A1', u'\u00AC', u'\u221A', u'\u0192', u'\u2248', u'\u2206', u'\u00AB',  // C0
+    u'\u00BB', u'\u2026', u'\u00A0', u'\u00C0', u'\u00C3', u'\u00D5', u'\u0152', u'\u0153',  // C8
+    u'\u2013', u'\u2014', u'\u201C', u'\u201D', u'\u2018', u'\u2019', u'\u00F7', u'\u25CA',  // D0
+    u'\u00FF', u'\u0178', u'\u2044', u'\u20AC', u'\u2039', u'\u203A', u'\uFB01', u'\uFB02',  // D8
+    u'\u2021', u'\u00B7', u'\u201A', u'\u201E', u'\u2030', u'\u00C2', u'\u00CA', u'\u00C1',  // E0
+    u'\u00CB', u'\u00C8', u'\u00CD', u'\u00CE', u'\u00CF', u'\u00CC', u'\u00D3', u'\u00D4',  // E8
+    u'\uF8FF', u'\u00D2', u'\u00DA', u'\u00DB', u'\u00D9', u'\u0131', u'\u02C6', u'\u02DC',  // F0
+    u'\u00AF', u'\u02D8', u'\u02D9', u'\u02DA', u'\u00B8', u'\u02DD', u'\u02DB', u'\u02C7',  // F8
+};
+}  // namespace
+
+std::string Utf8OrMacRoman(std::string_view text) {
+  if (IsValidUtf8(text)) {
+    return std::string(text);
+  }
+  std::string decoded;
+  decoded.reserve(text.size() * 2);
+  for (const char byte : text) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < 0x80) {
+      decoded += byte;
+    } else {
+      AppendUtf8(decoded, kMacRomanHigh[code - 0x80]);
+    }
+  }
+  return decoded;
 }
 
 int32_t ToInt32(double value) {

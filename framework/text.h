@@ -39,9 +39,16 @@ int32_t InStr(std::string_view text, std::string_view find);
 // The one-character text of a code point (UTF-8 encoded); the empty text for a code that is no character.
 std::string Chr(int32_t codePoint);
 
+// Whether every byte belongs to a well-formed UTF-8 character.
+bool IsValidUtf8(std::string_view text);
+
 // The text with every byte that does not begin a well-formed UTF-8 character replaced by U+FFFD,
 // one replacement a byte, the same way Len counts such bytes.
 std::string ToValidUtf8(std::string_view text);
+
+// Text written by older Mac systems: the text itself when it is valid UTF-8, otherwise every byte
+// read as Mac OS Roman, where each of the 256 byte values is a character, so no byte is lost.
+std::string Utf8OrMacRoman(std::string_view text);
 
 // Floating value to 32-bit integer: truncation toward zero, saturated at the bounds, NaN gives 0.
 int32_t ToInt32(double value);

@@ -1,6 +1,8 @@
 #include "framework/textstream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -30,21 +32,52 @@ bool IsAscii(const char* data, size_t length) {
   return any < 0x80;
 }
 
+// What a path names when it is not a regular file, for the error message.
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) {
+    return "a folder";
+  }
+  if (S_ISFIFO(mode)) {
+    return "a named pipe";
+  }
+  if (S_ISCHR(mode) || S_ISBLK(mode)) {
+    return "a device";
+  }
+  if (S_ISSOCK(mode)) {
+    return "a socket";
+  }
+  return "a special file";
+}
+
 }  // namespace
 
 std::shared_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item) {
   const std::string path = item.AbsolutePath();
-  errno = 0;
-  std::FILE* file = std::fopen(item.Path().c_str(), "rb");
-  if (file == nullptr) {
+  // Without blocking: opening a named pipe would otherwise wait for a writer that never comes.
+  const int descriptor = ::open(item.Path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) {
     const int error = errno != 0 ? errno : EIO;
     throw IOException(error, Describe("Cannot open", path, error));
   }
-  // Opening a folder for reading succeeds on some systems; it is still no text file.
+  // Only a regular file ends: a pipe or a device such as /dev/zero would be read forever.
   struct stat info {};
-  if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
-    std::fclose(file);
-    throw IOException(EISDIR, Describe("Cannot open", path, EISDIR));
+  if (fstat(descriptor, &info) != 0) {
+    const int error = errno;
+    ::close(descriptor);
+    throw IOException(error, Describe("Cannot open", path, error));
+  }
+  if (!S_ISREG(info.st_mode)) {
+    const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    ::close(descriptor);
+    throw IOException(error, "Cannot open \"" + path + "\": it is " + KindOf(info.st_mode) + ", not a regular file");
+  }
+  // A regular file never blocks; reads go back to the ordinary kind.
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* file = fdopen(descriptor, "rb");
+  if (file == nullptr) {
+    const int error = errno != 0 ? errno : EIO;
+    ::close(descriptor);
+    throw IOException(error, Describe("Cannot open", path, error));
   }
   // The stream reads whole chunks itself, so the library's own buffer would only add a copy.
   std::setvbuf(file, nullptr, _IONBF, 0);
@@ -156,8 +189,9 @@ bool TextInputStream::ReadLineOn(std::string& line, bool ascii, bool read) {
     }
     break;
   }
-  if (!ascii) {
-    line = ToValidUtf8(line);
+  // Decided per line: a file from an older Mac may mix its own encoding with UTF-8 lines.
+  if (!ascii && !IsValidUtf8(line)) {
+    line = Utf8OrMacRoman(line);
   }
   return read;
 }

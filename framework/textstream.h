@@ -14,8 +14,9 @@ namespace fw {
 
 // Reads a text file line by line without holding it in memory. A line feed, a carriage return
 // followed by a line feed, and a lone carriage return each end a line; a line ending directly
-// before the end of the file makes no further line. Lines are UTF-8 (a leading byte-order mark is
-// dropped, invalid bytes become U+FFFD, a NUL byte is an ordinary character).
+// before the end of the file makes no further line. A leading UTF-8 byte-order mark is dropped; a
+// line that is valid UTF-8 is read as UTF-8, any other line as Mac OS Roman, the encoding of older
+// Mac systems, in which every byte is a character (a NUL byte is an ordinary character).
 class TextInputStream {
  public:
   // Bytes read from the file at a time; memory use stays near this however long the file is.

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "framework/controls.h"
 #include "framework/errors.h"
 #include "framework/runtime.h"
@@ -373,6 +375,32 @@ TEST_F(ControlEventsTest, MaskLimitsWhatIsTypedOrPastedButNotTextFromCode) {
   QApplication::clipboard()->setText("42");
   edit->paste();
   EXPECT_EQ(field->Text(), "42");
+}
+
+TEST_F(ControlEventsTest, LimitTextZeroMeansNoLimitAndAGivenLimitStopsTyping) {
+  const std::string longText(40000, 'w');
+  struct LimitCase {
+    const char* name;
+    std::optional<int32_t> limit;  // none: the design gives no LimitText
+    size_t kept;                   // of the long text set from code and of one more typed key
+  };
+  const LimitCase cases[] = {{"no LimitText", std::nullopt, 40001}, {"LimitText 0", 0, 40001}, {"LimitText 5", 5, 5}};
+  for (const LimitCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::shared_ptr<fw::TextField> field;
+    auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
+      SetBytes design;
+      if (test.limit) {
+        design.Int("LimitText", *test.limit);
+      }
+      field = w.Add<fw::TextField>("Long", design);
+    });
+    field->SetText(longText);
+    auto* edit = static_cast<QLineEdit*>(field->Widget());
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_X);
+    EXPECT_EQ(field->Text().size(), test.kept);
+  }
 }
 
 // ---- Timers ----

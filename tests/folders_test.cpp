@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "framework/folderdialog.h"
 #include "framework/folderitem.h"
 #include "framework/qtdesktop.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -488,6 +490,39 @@ TEST(FolderItemPaths, AFolderFoundThroughItsPathExistsAndNamesItself) {
   EXPECT_FALSE(folder->Child("gone")->Exists());
   ASSERT_TRUE(temp.remove());
   EXPECT_FALSE(folder->Exists());
+}
+
+TEST(FolderItemPaths, MissingOnlyWhenTheItemIsNotThere) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const std::filesystem::path root(temp.path().toStdString());
+  std::filesystem::permissions(root, std::filesystem::perms::all);  // only the closed folder stops
+  std::filesystem::create_directory(root / "folder");
+  std::ofstream(root / "file") << "x";
+  std::filesystem::create_symlink(root / "gone", root / "dangling");
+  std::filesystem::create_symlink(root / "loop2", root / "loop1");
+  std::filesystem::create_symlink(root / "loop1", root / "loop2");
+  std::filesystem::create_directory(root / "closed");
+  std::ofstream(root / "closed" / "inside") << "x";
+  std::filesystem::permissions(root / "closed", std::filesystem::perms::none);
+  const struct {
+    std::filesystem::path path;
+    bool missing;
+  } cases[] = {
+      {root / "file", false},
+      {root / "folder", false},
+      {root / "gone", true},
+      {root / "gone" / "deeper", true},
+      {root / "file" / "inside", true},  // a part of the path that is no folder
+      {root / "dangling", true},
+      {root / "loop1", false},
+      {root / "closed" / "inside", false},  // cannot be looked at: not known to be missing
+  };
+  Unprivileged unprivileged;
+  ASSERT_TRUE(Unprivileged::ModesApply());
+  for (const auto& c : cases) {
+    EXPECT_EQ(fw::FolderItem(c.path).Missing(), c.missing) << c.path;
+  }
 }
 
 TEST(FolderItemPaths, ChildTakesOnlyANameWithinTheFolder) {

@@ -127,12 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
 #undef CHECK
 
 TEST_F(Import, AnExistingFolderIsShownAsTextAndHelpTag) {
-  const std::string folder = dataFolder.path().toStdString();
-  ImportLines({{4, folder}, {21, folder}});
-  EXPECT_EQ(W()->DefaultFieldB1()->Text(), folder);
-  EXPECT_EQ(W()->DefaultFieldB1()->HelpTag(), folder);
-  EXPECT_EQ(W()->DefaultFieldD1()->Text(), folder);
-  EXPECT_EQ(W()->DefaultFieldD1()->HelpTag(), folder);
+  // Two different folders, so that the export and backup lines cannot stand in for each other.
+  const std::string exports = dataFolder.path().toStdString() + "/Exports";
+  const std::string backups = dataFolder.path().toStdString() + "/Backups";
+  std::filesystem::create_directories(exports);
+  std::filesystem::create_directories(backups);
+  ImportLines({{4, exports}, {21, backups}});
+  EXPECT_EQ(W()->DefaultFieldB1()->Text(), exports);
+  EXPECT_EQ(W()->DefaultFieldB1()->HelpTag(), exports);
+  EXPECT_EQ(W()->DefaultFieldD1()->Text(), backups);
+  EXPECT_EQ(W()->DefaultFieldD1()->HelpTag(), backups);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/app.h"
@@ -12,10 +13,14 @@ namespace {
 
 constexpr const char* kWriteFailed = "An error has occured";
 
-// A legacy file whose values pass every entry check, with carriage-return line endings.
+// A legacy file whose values pass every entry check, with carriage-return line endings. Every
+// text differs from every other, so a line or column read in the place of another shows; the
+// flags cannot all differ, so the one-hot cases below take them one at a time. Lines 4 and 21 name
+// two different folders, made by the fixture.
 const std::vector<std::string> kLegacyLines = {
     "100", "120", "1", "", "0", "1", "25", "1", "Shots", "3", "1", "80", "0", "to@example.com", "from@example.com",
-    "", "Clipped", "Text copy", "Image copy", "2", "", "last.zip", "2026-12-01", "1", "2", "1", "1", "0", "1"};
+    "cc@example.com", "Clipped", "Text copy", "Image copy", "2", "", "last.zip", "2026-12-01", "1", "4", "1", "1", "0",
+    "1"};
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -78,11 +83,11 @@ std::string RowOf(int count, const std::string& value) {
   return values;
 }
 
-class SettingsRecord : public StartupFixture {
+// Opens the program on a legacy file; "Quit" then stores the window's values.
+class RecordRoad : public StartupFixture {
  protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    WriteLegacyFile(Joined(kLegacyLines));
+  void OpenWith(const std::vector<std::string>& lines) {
+    WriteLegacyFile(Joined(lines));
     App::Instance()->Event_Open();
   }
 
@@ -91,6 +96,28 @@ class SettingsRecord : public StartupFixture {
   void PressQuit() { WindowP::Instance()->CloseButton1_Action(*WindowP::Instance()->CloseButton1()); }
 
   std::vector<std::vector<std::string>> StoredRows() { return Sql(Database()).Rows("SELECT * FROM Prefs"); }
+
+  // A folder of its own in the temporary data folder.
+  std::string MadeFolder(const std::string& name) const {
+    const auto path = std::filesystem::path(dataFolder.path().toStdString()) / name;
+    std::filesystem::create_directories(path);
+    return path.string();
+  }
+};
+
+class SettingsRecord : public RecordRoad {
+ protected:
+  void SetUp() override {
+    RecordRoad::SetUp();
+    legacyLines = kLegacyLines;
+    exportFolder = legacyLines[3] = MadeFolder("Exports");
+    backupFolder = legacyLines[20] = MadeFolder("Backups");
+    OpenWith(legacyLines);
+  }
+
+  std::vector<std::string> legacyLines;
+  std::string exportFolder;
+  std::string backupFolder;
 };
 
 TEST_F(SettingsRecord, QuitCreatesTheDatabaseAndStoresTheFortyColumns) {
@@ -98,12 +125,11 @@ TEST_F(SettingsRecord, QuitCreatesTheDatabaseAndStoresTheFortyColumns) {
   EXPECT_TRUE(desktop->messages.empty());
   EXPECT_TRUE(fw::QuitRequested());
   EXPECT_EQ(fw::ExitStatus(), 0);
-  const std::string desktopPath = fw::SpecialFolder::Desktop()->AbsolutePath();
   std::vector<std::string> expected = {
-      "100", "120", "1", desktopPath, "0", "1", "25", "1", "Shots", "3", "1", "80",
+      "100", "120", "1", exportFolder, "0", "1", "25", "1", "Shots", "3", "1", "80",
       "1",  // "Don't show PNG warning" is always on after the import
-      "to@example.com", "from@example.com", "", "Clipped", "Text copy", "Image copy", "2", desktopPath, "last.zip",
-      "2026-12-01", "1", "2", "1", "1", "0", "1"};
+      "to@example.com", "from@example.com", "cc@example.com", "Clipped", "Text copy", "Image copy", "2", backupFolder,
+      "last.zip", "2026-12-01", "1", "4", "1", "1", "0", "1"};
   expected.resize(40);
   const auto rows = StoredRows();
   ASSERT_EQ(rows.size(), 1u);
@@ -241,13 +267,89 @@ TEST_F(SettingsRecord, TheLegacyFileIsNeverWritten) {
   std::ifstream file(LegacyFile(), std::ios::binary);
   std::stringstream bytes;
   bytes << file.rdbuf();
-  EXPECT_EQ(bytes.str(), Joined(kLegacyLines));
+  EXPECT_EQ(bytes.str(), Joined(legacyLines));
 }
 
 TEST_F(SettingsRecord, TheCloseEventStoresNothing) {
   App::Instance()->Event_Close();
   EXPECT_EQ(fw::ExitStatus(), 0);
   EXPECT_FALSE(std::filesystem::exists(Database()));
+}
+
+// One flag on and every other off, for each flag of the file: only its check box, its companion
+// and its column are on, so two flags that read each other's lines or columns fail.
+constexpr int kFlagLines[] = {3, 5, 6, 8, 11, 24, 26, 27, 28, 29};
+
+class OneHotFlag : public RecordRoad, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OneHotFlag, OnlyItsCheckBoxAndItsColumnAreOn) {
+  const int line = GetParam();
+  std::vector<std::string> lines = kLegacyLines;
+  for (int flag : kFlagLines) {
+    lines[flag - 1] = flag == line ? "1" : "0";
+  }
+  OpenWith(lines);
+  auto w = WindowP::Instance();
+  const std::vector<std::pair<int, bool>> controls = {
+      {3, w->CheckBoxA1()->Value()},  {5, w->CheckBoxA2()->Value()},       {6, w->CheckBoxA3()->Value()},
+      {8, w->CheckBoxA4()->Value()},  {11, w->CheckBoxA5()->Value()},      {24, w->CheckBoxA7()->Value()},
+      {26, w->CheckBoxA8()->Value()}, {27, w->RadioButtonA1(1)->Value()},  {28, w->CheckBoxA9()->Value()},
+      {29, w->CheckBoxA10()->Value()}};
+  for (const auto& [flag, on] : controls) {
+    EXPECT_EQ(on, flag == line) << "the control of line " << flag;
+  }
+  PressQuit();
+  const auto rows = StoredRows();
+  ASSERT_EQ(rows.size(), 1u);
+  for (int flag : kFlagLines) {
+    EXPECT_EQ(rows[0][flag - 1], flag == line ? "1" : "0") << "x" << flag;
+  }
+  EXPECT_EQ(rows[0][12], "1") << "x13, \"Don't show PNG warning\", is always on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, OneHotFlag, ::testing::ValuesIn(kFlagLines),
+                         [](const ::testing::TestParamInfo<int>& param) { return "line" + std::to_string(param.param); });
+
+// A value longer than a text field's usual limit reaches its column whole, on every line whose
+// text the import keeps; each line's text differs, so a swap shows too.
+TEST_F(RecordRoad, LongValuesReachTheirColumnsWhole) {
+  std::vector<std::string> lines = kLegacyLines;
+  std::map<int, std::string> longValues;
+  for (int line : {7, 9, 12, 14, 15, 16, 17, 18, 19, 22, 23}) {
+    // Led by a number, so that the opacity line is kept as text rather than taken as unset.
+    std::string value = std::to_string(line);
+    while (value.size() < 40000) {
+      value += " line " + std::to_string(line);
+    }
+    value.resize(40000);
+    value.back() = 'Z';  // a blank at the end would be trimmed
+    longValues[line] = value;
+    lines[line - 1] = value;
+  }
+  OpenWith(lines);
+  PressQuit();
+  EXPECT_EQ(fw::ExitStatus(), 0);
+  const auto rows = StoredRows();
+  ASSERT_EQ(rows.size(), 1u);
+  for (const auto& [line, value] : longValues) {
+    EXPECT_EQ(rows[0][line - 1].size(), value.size()) << "x" << line;
+    EXPECT_TRUE(rows[0][line - 1] == value) << "x" << line;
+  }
+}
+
+// A line from an older Mac, in its own encoding, is shown and stored as the person wrote it.
+TEST_F(RecordRoad, AMacOsRomanLineIsShownAndStoredAsWritten) {
+  std::vector<std::string> lines = kLegacyLines;
+  lines[17] = "Caf\x8E \xD2" "copy\xD3";
+  lines[18] = "Caf\xC3\xA9 image";
+  OpenWith(lines);
+  EXPECT_EQ(WindowP::Instance()->NameFieldA1()->Text(), "Café “copy”");
+  EXPECT_EQ(WindowP::Instance()->NameFieldA2()->Text(), "Café image");
+  PressQuit();
+  const auto rows = StoredRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][17], "Café “copy”");
+  EXPECT_EQ(rows[0][18], "Café image");
 }
 
 }  // namespace

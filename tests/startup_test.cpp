@@ -1,8 +1,16 @@
 #include <QMainWindow>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
 #include "app/app.h"
 #include "prefs_window/windowp.h"
 #include "support/startup_fixture.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -62,6 +70,92 @@ TEST_F(StartupRoad, AnUnreadableFileEndsInTheUnhandledErrorWithExitCodeOne) {
   EXPECT_NE(desktop->messages[0].find("IOException"), std::string::npos) << desktop->messages[0];
   EXPECT_FALSE(WindowP::Instance()->Widget()->isVisible());
 }
+
+// What the product folder and "Preferences.txt" are on disk against how the start-up ends: only an
+// item that is not there is "cannot be found" (exit code 0); anything else that cannot be read ends
+// in the unhandled-error message naming the reason (exit code 1), at once and without the window.
+struct OnDisk {
+  const char* name;
+  std::function<void(const std::filesystem::path& product)> make;
+  int exitCode;
+  const char* reason;  // in the message; empty for the "cannot be found" message
+  bool unprivileged = false;
+};
+
+void PrintTo(const OnDisk& c, std::ostream* out) { *out << c.name; }
+
+class StartupOnDisk : public StartupFixture, public ::testing::WithParamInterface<OnDisk> {};
+
+TEST_P(StartupOnDisk, EndsAsTheItemDeserves) {
+  std::filesystem::permissions(dataFolder.path().toStdString(), std::filesystem::perms::all);
+  GetParam().make(ProductFolder());
+  std::optional<Unprivileged> unprivileged;
+  if (GetParam().unprivileged) {
+    unprivileged.emplace();
+    ASSERT_TRUE(Unprivileged::ModesApply());
+  }
+  alarm(2);  // a hang ends the test process instead of the run
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(RunEventLoop(), GetParam().exitCode);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  alarm(0);
+  ASSERT_EQ(desktop->messages.size(), 1u);
+  if (GetParam().exitCode == 0) {
+    EXPECT_EQ(desktop->messages[0], kMissingMessage);
+  } else {
+    EXPECT_EQ(desktop->messages[0].rfind("An exception of class IOException was not handled.", 0), 0u)
+        << desktop->messages[0];
+    EXPECT_NE(desktop->messages[0].find(GetParam().reason), std::string::npos) << desktop->messages[0];
+  }
+  EXPECT_FALSE(WindowP::Instance()->Widget()->isVisible());
+}
+
+void MakeFolderWith(const std::filesystem::path& product, const std::function<void(const std::filesystem::path&)>& make) {
+  std::filesystem::create_directories(product);
+  make(product / "Preferences.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, StartupOnDisk,
+    ::testing::Values(
+        OnDisk{"named_pipe",
+               [](const auto& product) {
+                 MakeFolderWith(product, [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); });
+               },
+               1, "it is a named pipe, not a regular file"},
+        OnDisk{"link_to_dev_zero",
+               [](const auto& product) {
+                 MakeFolderWith(product, [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); });
+               },
+               1, "it is a device, not a regular file"},
+        OnDisk{"link_to_dev_urandom",
+               [](const auto& product) {
+                 MakeFolderWith(product,
+                                [](const auto& file) { std::filesystem::create_symlink("/dev/urandom", file); });
+               },
+               1, "it is a device, not a regular file"},
+        OnDisk{"link_loop",
+               [](const auto& product) {
+                 MakeFolderWith(product, [&](const auto& file) {
+                   std::filesystem::create_symlink(product / "other", file);
+                   std::filesystem::create_symlink(file, product / "other");
+                 });
+               },
+               1, "Too many levels of symbolic links"},
+        OnDisk{"product_folder_mode_000",
+               [](const auto& product) {
+                 MakeFolderWith(product, [](const auto& file) { std::ofstream(file) << "100\n200\n"; });
+                 std::filesystem::permissions(product, std::filesystem::perms::none);
+               },
+               1, "Permission denied", true},
+        OnDisk{"product_folder_is_a_file",
+               [](const auto& product) { std::ofstream(product) << "not a folder"; }, 0, ""},
+        OnDisk{"dangling_link",
+               [](const auto& product) {
+                 MakeFolderWith(product, [](const auto& file) { std::filesystem::create_symlink("gone.txt", file); });
+               },
+               0, ""}),
+    [](const ::testing::TestParamInfo<OnDisk>& param) { return std::string(param.param.name); });
 
 TEST_F(StartupRoad, TheDefaultWindowIsBuiltOnceAndInvisible) {
   auto first = WindowP::Instance();
@@ -134,7 +228,22 @@ INSTANTIATE_TEST_SUITE_P(
         LegacyCase{"byte_order_mark", "\xEF\xBB\xBF" "1\n2\n", {{1, "1"}, {2, "2"}}},
         LegacyCase{"blanks_around", "  1  \n\t0\t\n", {{1, "1"}, {2, "0"}}},
         LegacyCase{"empty_file", "", {}},
-        LegacyCase{"invalid_utf8", "ok\n\xFF\xFEx\n", {{1, "ok"}, {2, "\xEF\xBF\xBD\xEF\xBF\xBDx"}}}),
+        // Each line is UTF-8 when it is valid UTF-8, else Mac OS Roman as a whole, as older Macs wrote.
+        LegacyCase{"encodings_per_line",
+                   "Plain ASCII 42\r"
+                   "Caf\xC3\xA9 na\xC3\xAFve \xE2\x82\xAC\r"  // UTF-8 accents and the euro sign
+                   "Caf\x8E\r"                              // Mac OS Roman e-acute
+                   "\xA5 item \xD2quoted\xD3\r"              // bullet and curly quotes
+                   "\xDB 5 \xF0\r"                          // euro sign and the Apple logo
+                   "Caf\xC3\xA9 \x8E\r"                      // valid UTF-8 with a stray high byte
+                   "\xFF\xFEx\r",
+                   {{1, "Plain ASCII 42"},
+                    {2, "Café naïve €"},
+                    {3, "Café"},
+                    {4, "• item “quoted”"},
+                    {5, "€ 5 \uF8FF"},
+                    {6, "Caf√© é"},
+                    {7, "ˇ˛x"}}}),
     [](const ::testing::TestParamInfo<LegacyCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -276,6 +279,64 @@ TEST(ToValidUtf8, ReplacesEachByteThatBeginsNoCharacter) {
     SCOPED_TRACE("text: \"" + c.text + "\"");
     EXPECT_EQ(fw::ToValidUtf8(c.text), c.valid);
   }
+}
+
+TEST(Utf8OrMacRoman, KeepsUtf8AndReadsOtherTextAsMacOsRoman) {
+  struct Case {
+    std::string text;
+    std::string decoded;
+  } const cases[] = {
+      {"", ""},
+      {"Plain 42\t", "Plain 42\t"},
+      {"a\0b"s, "a\0b"s},
+      {"Café 日本 \xF0\x9F\x98\x80", "Café 日本 \xF0\x9F\x98\x80"},
+      {"Caf\x8E", "Café"},
+      {"\xA5 \xD2quoted\xD3 \xD4single\xD5", "• “quoted” ‘single’"},
+      {"\x80\x85\x86\xA7\xDB\xCA\xF0\xFF", "ÄÖÜß€\u00A0\uF8FFˇ"},
+      {"Caf\xC3\xA9 \x8E", "Caf√© é"},  // one stray byte makes the whole text Mac OS Roman
+      {"\xC3", "√"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("text: \"" + c.text + "\"");
+    EXPECT_EQ(fw::Utf8OrMacRoman(c.text), c.decoded);
+  }
+}
+
+TEST(Utf8OrMacRoman, EveryHighByteIsOneCharacterOfItsOwn) {
+  std::set<std::string> seen;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const std::string character = fw::Utf8OrMacRoman(std::string(1, static_cast<char>(byte)));
+    EXPECT_EQ(fw::Len(character), 1) << byte;
+    EXPECT_NE(character, "\xEF\xBF\xBD") << byte;
+    seen.insert(character);
+  }
+  EXPECT_EQ(seen.size(), 128u);
+}
+
+TEST(Utf8OrMacRoman, AgreesWithTheSystemsConverter) {
+  // The C library's table, where it has one. Two bytes differ from Apple's own table: the C library
+  // takes the Greek capital delta for the increment sign (0xC6) and another private code for the
+  // Apple logo (0xF0).
+  iconv_t converter = iconv_open("UTF-8", "MACINTOSH");
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    GTEST_SKIP() << "no MACINTOSH converter on this system";
+  }
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    if (byte == 0xC6 || byte == 0xF0) {
+      continue;
+    }
+    char in = static_cast<char>(byte);
+    char out[8] = {};
+    char* inAt = &in;
+    char* outAt = out;
+    size_t inLeft = 1;
+    size_t outLeft = sizeof out;
+    ASSERT_NE(iconv(converter, &inAt, &inLeft, &outAt, &outLeft), static_cast<size_t>(-1)) << byte;
+    EXPECT_EQ(fw::Utf8OrMacRoman(std::string(1, in)), std::string(out, outAt)) << "byte " << byte;
+  }
+  iconv_close(converter);
+  EXPECT_EQ(fw::Utf8OrMacRoman("\xC6"), "\u2206");
+  EXPECT_EQ(fw::Utf8OrMacRoman("\xF0"), "\uF8FF");
 }
 
 TEST(ToInt32, TruncatesTowardZeroAndSaturates) {

@@ -2,7 +2,12 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,13 +17,13 @@
 #include "framework/folderitem.h"
 #include "framework/lineends.h"
 #include "framework/textstream.h"
+#include "support/unprivileged.h"
 
 namespace {
 
 using namespace std::string_literals;
 
 constexpr size_t kChunk = fw::TextInputStream::ChunkSize;
-const std::string kReplacement = "\xEF\xBF\xBD";
 
 class TextInputStreamTest : public testing::Test {
  protected:
@@ -83,7 +88,6 @@ class TextInputStreamTest : public testing::Test {
 };
 
 TEST_F(TextInputStreamTest, SplitsLinesAtEveryKindOfLineEnding) {
-  const std::string r = kReplacement;
   struct Case {
     const char* name;
     std::string bytes;
@@ -105,9 +109,9 @@ TEST_F(TextInputStreamTest, SplitsLinesAtEveryKindOfLineEnding) {
       {"byte-order mark alone", "\xEF\xBB\xBF", {}},
       {"byte-order mark then line ending", "\xEF\xBB\xBF\n", {""}},
       {"byte-order mark inside kept", "a\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
-      {"half a byte-order mark", "\xEF\xBB" "a", {r + r + "a"}},
+      {"half a byte-order mark is Mac OS Roman", "\xEF\xBB" "a", {"Ôªa"}},
       {"multibyte characters", "Café\n日本\n", {"Café", "日本"}},
-      {"invalid bytes replaced", "a\xFF" "b\n\xC3\n\xE2\x82", {"a" + r + "b", r, r + r}},
+      {"a line not UTF-8 is Mac OS Roman", "a\xFF" "b\n\xC3\n\xE2\x82\nCafé", {"aˇb", "√", "‚Ç", "Café"}},
       {"NUL kept", "a\0b\n\0"s, {"a\0b"s, "\0"s}},
   };
   ExpectLines(cases);
@@ -128,7 +132,9 @@ TEST_F(TextInputStreamTest, LinesAcrossChunkBoundaries) {
       {"line feed last in chunk", fill + "\n", {fill}},
       {"line feed last in chunk, more follows", fill + "\nz", {fill, "z"}},
       {"character split by the boundary", fill + "é\n", {fill + "é"}},
-      {"invalid byte in the chunk after a plain one", fill + "x\xFF\n", {fill + "x" + kReplacement}},
+      {"Mac OS Roman byte in the chunk after a plain one", fill + "x\xFF\n", {fill + "x" + "ˇ"}},
+      // The whole line decides, not each chunk: the UTF-8 é split by the boundary is no UTF-8 here.
+      {"Mac OS Roman line across the boundary", fill + "\xC3\xA9\x8E\nCaf\xC3\xA9\n", {fill + "√©é", "Café"}},
       {"line longer than several chunks", longLine + "\nb", {longLine, "b"}},
       {"byte-order mark and a full chunk", "\xEF\xBB\xBF" + std::string(kChunk - 4, 'x') + "\r\n",
        {std::string(kChunk - 4, 'x')}},
@@ -232,6 +238,99 @@ TEST_F(TextInputStreamTest, AFailedReadRaisesFromReadLine) {
     EXPECT_EQ(error.ErrorNumber(), EIO);
   }
   EXPECT_THROW((void)stream->ReadLine(), fw::IOException);
+}
+
+// Paths that name no regular file, or that cannot be looked at: Open raises at once, naming the
+// reason, instead of waiting on a pipe or reading a device without end.
+struct NotAFile {
+  const char* name;
+  std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
+  int errorNumber;
+  const char* reason;
+};
+
+void PrintTo(const NotAFile& c, std::ostream* out) { *out << c.name; }
+
+class TextInputStreamNotAFile : public testing::TestWithParam<NotAFile> {};
+
+TEST_P(TextInputStreamNotAFile, RaisesWithinASecondNamingTheReason) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::filesystem::path path = GetParam().make(std::filesystem::path(folder.path().toStdString()));
+  alarm(2);  // a blocking open or an endless read ends the test process instead of hanging it
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    const auto stream = fw::TextInputStream::Open(fw::FolderItem(path));
+    (void)stream->ReadLine();
+    FAIL() << "no error raised";
+  } catch (const fw::IOException& error) {
+    EXPECT_EQ(error.ErrorNumber(), GetParam().errorNumber);
+    EXPECT_NE(error.Message().find(GetParam().reason), std::string::npos) << error.Message();
+    EXPECT_NE(error.Message().find(path.string()), std::string::npos) << error.Message();
+  }
+  alarm(0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+std::filesystem::path LinkTo(const std::filesystem::path& folder, const std::filesystem::path& target) {
+  const auto link = folder / "Preferences.txt";
+  std::filesystem::create_symlink(target, link);
+  return link;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, TextInputStreamNotAFile,
+    testing::Values(
+        NotAFile{"named_pipe",
+                 [](const std::filesystem::path& folder) {
+                   const auto path = folder / "Preferences.txt";
+                   EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+                   return path;
+                 },
+                 EINVAL, "named pipe"},
+        NotAFile{"link_to_dev_zero", [](const auto& folder) { return LinkTo(folder, "/dev/zero"); }, EINVAL, "device"},
+        NotAFile{"link_to_dev_urandom", [](const auto& folder) { return LinkTo(folder, "/dev/urandom"); }, EINVAL,
+                 "device"},
+        NotAFile{"folder",
+                 [](const std::filesystem::path& folder) {
+                   std::filesystem::create_directory(folder / "Preferences.txt");
+                   return folder / "Preferences.txt";
+                 },
+                 EISDIR, "folder"},
+        NotAFile{"link_loop",
+                 [](const std::filesystem::path& folder) {
+                   std::filesystem::create_symlink(folder / "b", folder / "a");
+                   std::filesystem::create_symlink(folder / "a", folder / "b");
+                   return folder / "a";
+                 },
+                 ELOOP, "Too many levels of symbolic links"},
+        NotAFile{"file_as_folder",
+                 [](const std::filesystem::path& folder) {
+                   std::ofstream(folder / "Quillora") << "a file, not a folder";
+                   return folder / "Quillora" / "Preferences.txt";
+                 },
+                 ENOTDIR, "Not a directory"}),
+    [](const testing::TestParamInfo<NotAFile>& param) { return std::string(param.param.name); });
+
+TEST(TextInputStreamUnreadable, AFileInAFolderOfModeZeroRaisesPermissionDenied) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::filesystem::path root(folder.path().toStdString());
+  std::filesystem::permissions(root, std::filesystem::perms::all);  // so that only the inner folder stops
+  std::filesystem::create_directory(root / "Quillora");
+  std::ofstream(root / "Quillora" / "Preferences.txt") << "1\n";
+  std::filesystem::permissions(root / "Quillora", std::filesystem::perms::none);
+  const fw::FolderItem item(root / "Quillora" / "Preferences.txt");
+  Unprivileged unprivileged;
+  ASSERT_TRUE(Unprivileged::ModesApply());
+  EXPECT_FALSE(item.Missing());
+  try {
+    fw::TextInputStream::Open(item);
+    FAIL() << "no error raised";
+  } catch (const fw::IOException& error) {
+    EXPECT_EQ(error.ErrorNumber(), EACCES);
+    EXPECT_NE(error.Message().find("Permission denied"), std::string::npos) << error.Message();
+  }
 }
 
 TEST(LineEnds, MarksExactlyTheLineFeedsAndCarriageReturns) {

@@ -1,5 +1,8 @@
 // libFuzzer target: any bytes as "Preferences.txt", read and imported into the Preferences window,
-// then one round of the entry checks. Nothing may crash, hang or trip a sanitizer.
+// then one round of the entry checks. Nothing may crash, hang or trip a sanitizer. scripts/fuzz.sh
+// lets inputs grow past two of the reader's chunks, and the seed past_two_chunks.txt starts there
+// (a CR LF pair split by the first boundary, a UTF-8 character by the second), so lines and line
+// endings meet the chunk boundaries.
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -44,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream out(harness.file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
+  // A new application object for every input: nothing read from the one before may stay (an
+  // empty file makes no pass and would keep the previous values).
+  startup::NewAppInstance();
   fw::Ref<App> app = App::Instance();
   app->dFdr2 = std::make_shared<fw::FolderItem>(harness.file);
   app->ReadSettings();
