@@ -5,8 +5,6 @@
 source "$(dirname "$0")/lib/common.sh"
 begin_check "$@"
 command -v strace >/dev/null || fail "strace is missing (scripts/setup.sh installs it)"
-legacy=(100 120 1 "" 0 1 25 1 "My image" 6 1 80 0 "someone@example.com" "me@example.com" "" "Clipboard item"
-  "My text copy" "My image copy" 3 "" "backup-2026-12-01.zip" "2026-12-01" 1 2 1 0 1 1)
 log="$out/first_save_killed.log"
 : >"$log"
 
@@ -59,8 +57,10 @@ without_table=0
 for call in openat write pwrite64 fsync fdatasync ftruncate close unlink; do
   for n in $(seq 1 50); do
     rm -rf "$data/Quillora"
-    write_legacy_cr "$data/Quillora/Preferences.txt" "${legacy[@]}"
-    run_and_quit strace -f -qq -o /dev/null -P "$db" -P "$db-journal" \
+    write_valid_legacy 100 120
+    # A leak check cannot run under a tracer (it traces the process itself), so it is off for this run.
+    run_and_quit env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+      strace -f -qq -o /dev/null -P "$db" -P "$db-journal" \
       -e "inject=$call:signal=KILL:when=$n"
     if [ "$EXIT_CODE" = 0 ]; then
       # The save ran to its end without the kill hitting: every point of this call is covered.

@@ -4,8 +4,6 @@
 # screen (3000, 2000). The position itself is kept: "Quit" stores the stored or computed one unchanged.
 source "$(dirname "$0")/lib/common.sh"
 begin_check "$@"
-valid=(1 "" 0 1 25 1 "My image" 6 1 80 0 "someone@example.com" "me@example.com" "" "Clipboard item"
-  "My text copy" "My image copy" 3 "" "backup-2026-12-01.zip" "2026-12-01" 1 2 1 0 1 1)
 
 # Checks that the window, frame included, and "Quit" lie inside the available area; sets $menuBar.
 check_inside() {
@@ -37,7 +35,7 @@ for screen in 1280x800 1920x1080; do
     if [ "$case" = empty ]; then
       mkdir -p "$data/Quillora" && : >"$data/Quillora/Preferences.txt"
     else
-      write_legacy_cr "$data/Quillora/Preferences.txt" 3000 2000 "${valid[@]}"
+      write_valid_legacy 3000 2000
     fi
     XDG_DATA_HOME="$data" "$program" >"$out/window_on_screen.log" 2>&1 &
     pid=$!
