@@ -138,10 +138,10 @@ QString MaskPattern(const std::string& mask) {
   return pattern;
 }
 
-// Checks an entry against a mask. QLineEdit takes back a change that makes the text invalid only
-// when the text before it was valid; text from code need not fit the mask, so the text last kept
-// counts as valid too, and so does any change that shortens it. Typing can thus never make a text
-// longer that does not fit.
+// Checks an entry against a mask. Text from code need not fit the mask, so the text last kept counts
+// as valid too, and so does deleting part of it. Any other change that does not fit puts the kept
+// text back: QLineEdit takes back an invalid change only when the text before it was valid and only
+// for typing, while undo, redo and a replaced selection would otherwise let such a change stand.
 class MaskValidator : public QRegularExpressionValidator {
  public:
   MaskValidator(const std::string& mask, const QString& text, QObject* parent)
@@ -149,18 +149,32 @@ class MaskValidator : public QRegularExpressionValidator {
 
   State validate(QString& input, int& position) const override {
     State state = QRegularExpressionValidator::validate(input, position);
-    if (state == Invalid && (input == kept_ || input.size() < kept_.size())) {
+    if (state == Invalid) {
+      if (input != kept_ && !IsDeletionOfKept(input)) {
+        input = kept_;
+        position = std::min(position, static_cast<int>(kept_.size()));
+      }
       state = Intermediate;
     }
-    if (state != Invalid) {
-      kept_ = input;
-    }
+    kept_ = input;
     return state;
   }
   // Text set from code stands as it is.
   void Keep(const QString& text) { kept_ = text; }
 
  private:
+  // The kept text with one run of characters taken out.
+  bool IsDeletionOfKept(const QString& input) const {
+    if (input.size() >= kept_.size()) {
+      return false;
+    }
+    qsizetype prefix = 0;
+    while (prefix < input.size() && input[prefix] == kept_[prefix]) {
+      ++prefix;
+    }
+    return kept_.endsWith(QStringView(input).mid(prefix));
+  }
+
   mutable QString kept_;
 };
 

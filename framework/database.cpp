@@ -1,8 +1,12 @@
 #include "framework/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -254,6 +258,28 @@ void EmbeddedSQLDatabase::SetDatabaseFile(std::filesystem::path file) { file_ = 
 bool EmbeddedSQLDatabase::Connect() { return Open(false); }
 
 bool EmbeddedSQLDatabase::CreateDatabase() { return Open(true); }
+
+bool EmbeddedSQLDatabase::CreateNewDatabase() {
+  Close();
+  Connection& connection = *connection_;
+  connection.ClearError();
+  if (file_.empty()) {
+    return connection.Fail(SQLITE_MISUSE, "No database file is set");
+  }
+  // O_EXCL never follows a link: whatever is at the path, this call did not make it.
+  const int descriptor = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (descriptor < 0) {
+    const int error = errno;
+    return connection.Fail(error == EEXIST ? SQLITE_CANTOPEN : SQLITE_IOERR,
+                            std::string("The database file cannot be created: ") + std::strerror(error));
+  }
+  ::close(descriptor);
+  if (Open(false)) {
+    return true;
+  }
+  ::unlink(file_.c_str());
+  return false;
+}
 
 bool EmbeddedSQLDatabase::IsConnected() const { return connection_->handle != nullptr; }
 

@@ -44,6 +44,10 @@ class EmbeddedSQLDatabase {
   bool Connect();
   // Opens the database file, creating an empty database when there is no file yet.
   bool CreateDatabase();
+  // Creates the database file as a new file and opens it. Fails when anything is at that path
+  // already, a symbolic link included (dangling or not), so that a failure can safely remove the
+  // file; a new file that cannot be opened is removed again.
+  bool CreateNewDatabase();
   bool IsConnected() const;
 
   // Runs every statement of the text in turn (meant for the schema and for fixed statements).

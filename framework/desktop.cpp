@@ -96,6 +96,15 @@ ScreenArea QtDesktop::MainScreenAvailableArea() {
   return {area.left(), area.top(), area.width(), area.height()};
 }
 
+ScreenArea QtDesktop::AvailableAreaAt(int32_t x, int32_t y) {
+  const QScreen* screen = QGuiApplication::screenAt(QPoint(x, y));
+  if (screen == nullptr) {
+    return MainScreenAvailableArea();
+  }
+  const QRect area = screen->availableGeometry();
+  return {area.left(), area.top(), area.width(), area.height()};
+}
+
 QUrl LocalFileUrl(const std::filesystem::path& path) {
   return QUrl::fromLocalFile(QString::fromStdString(path.string()));
 }

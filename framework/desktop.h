@@ -37,6 +37,8 @@ class Desktop {
   virtual std::optional<std::filesystem::path> ChooseFolder(const FolderDialogRequest& request) = 0;
   // The main screen's available area (without panels and docks), in pixels.
   virtual ScreenArea MainScreenAvailableArea() = 0;
+  // The available area of the screen that holds the point, or of the main screen when none does.
+  virtual ScreenArea AvailableAreaAt(int32_t /*x*/, int32_t /*y*/) { return MainScreenAvailableArea(); }
   // Opens an item with the desktop's handler for it; whether it was handed over.
   virtual bool OpenItem(const std::filesystem::path& item) = 0;
   // Shows a folder selected in its parent in the desktop's file manager, or opens it where no file
@@ -57,6 +59,7 @@ class QtDesktop : public Desktop {
   void ShowMessage(const std::string& text) override;
   std::optional<std::filesystem::path> ChooseFolder(const FolderDialogRequest& request) override;
   ScreenArea MainScreenAvailableArea() override;
+  ScreenArea AvailableAreaAt(int32_t x, int32_t y) override;
   bool OpenItem(const std::filesystem::path& item) override;
   bool RevealFolder(const std::filesystem::path& folder) override;
   std::shared_ptr<MenuItem> PopUpMenu(const std::shared_ptr<MenuItem>& menu) override;

@@ -32,23 +32,31 @@ size_t SkipDigits(std::string_view text, size_t at) {
   return at;
 }
 
+// The end of the plain decimal (digits, with one optional decimal point and at least one digit)
+// that starts at `at`, or `at` itself when none starts there.
+size_t ScanDecimal(std::string_view text, size_t at) {
+  const size_t integerEnd = SkipDigits(text, at);
+  size_t digits = integerEnd - at;
+  size_t i = integerEnd;
+  if (i < text.size() && text[i] == '.') {
+    const size_t fractionEnd = SkipDigits(text, i + 1);
+    digits += fractionEnd - (i + 1);
+    i = fractionEnd;
+  }
+  return digits == 0 ? at : i;
+}
+
 // The end of the number that starts at `at`, or `at` itself when none starts there.
 size_t ScanNumber(std::string_view text, size_t at) {
   size_t i = at;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     ++i;
   }
-  const size_t integerEnd = SkipDigits(text, i);
-  size_t digits = integerEnd - i;
-  i = integerEnd;
-  if (i < text.size() && text[i] == '.') {
-    const size_t fractionEnd = SkipDigits(text, i + 1);
-    digits += fractionEnd - (i + 1);
-    i = fractionEnd;
-  }
-  if (digits == 0) {
+  const size_t decimalEnd = ScanDecimal(text, i);
+  if (decimalEnd == i) {
     return at;
   }
+  i = decimalEnd;
   // The exponent belongs to the number only when a digit follows the marker and its sign.
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     size_t j = i + 1;
@@ -184,7 +192,7 @@ double Val(std::string_view text) {
 
 bool IsNumeric(std::string_view text) {
   const size_t begin = SkipBlanks(text, 0);
-  const size_t end = ScanNumber(text, begin);
+  const size_t end = ScanDecimal(text, begin);
   return end != begin && SkipBlanks(text, end) == text.size();
 }
 

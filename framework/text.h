@@ -15,7 +15,8 @@ inline constexpr std::string_view EndOfLine = "\n";
 // and exponent, and stops at the first character that does not fit. No number gives 0.
 double Val(std::string_view text);
 
-// True when the whole text, blanks around it allowed, is one number as Val reads it.
+// True when the whole text, blanks around it allowed, is one plain decimal number: digits with at
+// most one decimal point, no sign and no exponent (which Val reads, but a stored number must not hold).
 bool IsNumeric(std::string_view text);
 
 // Decimal text of an integer.

@@ -16,18 +16,55 @@ namespace fw {
 
 namespace {
 
+// Moves a window, frame included, into the available area of its screen: left and up just enough,
+// and to the area's top-left corner on an axis where the window is larger than the area.
+void KeepInsideAvailableArea(QWidget& widget) {
+  const QRect frame = widget.frameGeometry();
+  const ScreenArea area = Desktop::Current().AvailableAreaAt(frame.left(), frame.top());
+  if (area.width <= 0 || area.height <= 0) {
+    return;  // no screen to keep it on
+  }
+  const int left = std::max(area.left, std::min(frame.left(), area.left + area.width - frame.width()));
+  const int top = std::max(area.top, std::min(frame.top(), area.top + area.height - frame.height()));
+  if (left != frame.left() || top != frame.top()) {
+    widget.move(left, top);
+  }
+}
+
 // The Qt window: a close request from the desktop is the application's quit action.
 class WindowWidget : public QMainWindow {
  public:
   using QMainWindow::QMainWindow;
 
+  // Keeps the window inside its screen's available area now, and again once the window manager
+  // has framed it: the frame's size is known only then.
+  void ShowInsideAvailableArea() {
+    KeepInsideAvailableArea(*this);
+    awaitingFrame_ = true;
+    show();
+  }
+
  protected:
+  bool event(QEvent* event) override {
+    const bool handled = QMainWindow::event(event);
+    if (awaitingFrame_ && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowActivate)) {
+      KeepInsideAvailableArea(*this);
+      // Once framed (or once active, where there is no frame), later moves are the person's own.
+      awaitingFrame_ = frameGeometry() == geometry() && event->type() != QEvent::WindowActivate;
+    }
+    return handled;
+  }
+
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     if (auto application = GetAppObject()) {
       Guarded([&] { application->CloseRequested(); });
     }
   }
+
+ private:
+  bool awaitingFrame_ = false;
 };
 
 struct WindowRegistry {
@@ -170,7 +207,7 @@ void Window::Show() {
       widget_->adjustSize();
     }
   }
-  widget_->show();
+  static_cast<WindowWidget*>(widget_.data())->ShowInsideAvailableArea();
   widget_->raise();
   widget_->activateWindow();
 }

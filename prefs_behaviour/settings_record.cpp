@@ -39,9 +39,11 @@ std::string ColumnList(const std::string& after) {
   return list;
 }
 
-// Creates the table with its one row of empty texts in a new file; gives a table without rows that row.
-bool PrepareSchema(fw::EmbeddedSQLDatabase& db, bool newFile) {
-  if (newFile && !db.SQLExecute("CREATE TABLE Prefs (" + ColumnList(" TEXT") + ")")) {
+// Gives a database without the table Prefs (a new or empty file, or one left by an interrupted
+// first save) the table, and a table without rows its one row of empty texts. A Prefs of another
+// shape is left as it is, for the write to fail on.
+bool PrepareSchema(fw::EmbeddedSQLDatabase& db) {
+  if (!db.SQLExecute("CREATE TABLE IF NOT EXISTS Prefs (" + ColumnList(" TEXT") + ")")) {
     return false;
   }
   fw::Ref<fw::RecordSet> rows = db.SQLSelect("SELECT * FROM Prefs");
@@ -59,6 +61,13 @@ bool PrepareSchema(fw::EmbeddedSQLDatabase& db, bool newFile) {
   }
   return db.SQLExecute("INSERT INTO Prefs (" + ColumnList("") + ") VALUES (" + placeholders + ")",
                        std::vector<std::string>(kColumns));
+}
+
+// Whether anything is at the path, a link not followed: a dangling link is not a missing file.
+bool Present(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(path, error);
+  return status.type() != std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -91,15 +100,26 @@ bool WindowP::RecordSettings() {
 }
 
 void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
+  // The timers may not have caught up with the latest edit: the checks run once more, in their
+  // stage order, on what the window holds now, and nothing is stored unless they pass.
+  Timer3_Action(*Timer3());
+  Timer4_Action(*Timer4());
+  Timer2_Action(*Timer2());
+  Timer1_Action(*Timer1());
+  if (!CloseButton1()->Enabled()) {
+    return;
+  }
   fw::Ref<App> app = App::Instance();
   auto file = fw::Ref<fw::FolderItem>(fw::Ref<fw::FolderItem>(app->dFdr)->Child("Settings.sqlite"));
-  const bool newFile = !file->Exists();
+  const std::filesystem::path path = file->Path();
   auto db = std::make_shared<fw::EmbeddedSQLDatabase>();
-  db->SetDatabaseFile(file->Path());
-  const bool opened = newFile ? db->CreateDatabase() : db->Connect();
+  db->SetDatabaseFile(path);
+  // Only a file that this run created may be removed when the save fails.
+  const bool created = !Present(path) && db->CreateNewDatabase();
+  const bool opened = created || db->Connect();
   bool stored = false;
   // The set-up and the write form one transaction, so a failed write leaves no new table or row.
-  if (opened && db->SQLExecute("BEGIN IMMEDIATE") && PrepareSchema(*db, newFile)) {
+  if (opened && db->SQLExecute("BEGIN IMMEDIATE") && PrepareSchema(*db)) {
     app->myDB4 = db;
     stored = RecordSettings();
   } else {
@@ -108,9 +128,9 @@ void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
   }
   db->Close();
   app->myDB4.reset();
-  if (!stored && newFile) {
-    std::error_code ignored;
-    std::filesystem::remove(file->Path(), ignored);
+  std::error_code error;
+  if (!stored && created && std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular) {
+    std::filesystem::remove(path, error);
   }
   fw::Quit(stored ? 0 : 1);
 }

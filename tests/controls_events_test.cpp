@@ -5,12 +5,15 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "framework/controls.h"
@@ -400,6 +403,73 @@ TEST_F(ControlEventsTest, LimitTextZeroMeansNoLimitAndAGivenLimitStopsTyping) {
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_X);
     EXPECT_EQ(field->Text().size(), test.kept);
+  }
+}
+
+// The mask admits only digits whichever way the text is edited; deleting part of a text from code that
+// does not fit stays allowed.
+TEST_F(ControlEventsTest, MaskAdmitsOnlyDigitsOnEveryWayOfEditing) {
+  using Edit = std::function<void(QLineEdit&, const QString&)>;
+  const Edit typeOverAll = [](QLineEdit& edit, const QString& text) {
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+  };
+  const Edit pasteOverAll = [](QLineEdit& edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    edit.selectAll();
+    edit.paste();
+  };
+  const Edit dropAtStart = [](QLineEdit& edit, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(1, edit.height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &drop);
+  };
+  // Deletes the last character of the text from code, types the text over it all, then undoes that.
+  const Edit typeThenUndo = [](QLineEdit& edit, const QString& text) {
+    edit.end(false);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+    edit.undo();
+  };
+  struct Case {
+    const char* way;
+    const Edit& edit;
+    const char* start;
+    const char* input;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"typed over a selection", typeOverAll, "25", "q", "25"},
+      {"typed over a selection", typeOverAll, "25", "7", "7"},
+      {"typed over a selection", typeOverAll, "1000", "+", "1000"},
+      {"pasted over a selection", pasteOverAll, "1000", "+5", "1000"},
+      {"pasted over a selection", pasteOverAll, "1000", "1e2", "1000"},
+      {"pasted over a selection", pasteOverAll, "1000", " 05", "1000"},
+      {"pasted over a selection", pasteOverAll, "1000", "-3", "1000"},
+      {"pasted over a selection", pasteOverAll, "1000", "42", "42"},
+      {"dropped", dropAtStart, "", "q5", ""},
+      {"dropped", dropAtStart, "12345", "9", "12345"},
+      {"dropped", dropAtStart, "4", "12", "124"},
+      {"undone", typeThenUndo, "1e25", "7", "7"},
+      {"undone", typeThenUndo, "q9", "5", "5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.way) + ": '" + c.input + "' over '" + c.start + "'");
+    std::shared_ptr<fw::TextField> field;
+    auto window = testsupport::MakeControlWindow([&](ControlWindow& w) { field = w.Add<fw::TextField>("Max", {}); });
+    field->SetText(c.start);
+    field->SetMask("###");
+    auto* edit = static_cast<QLineEdit*>(field->Widget());
+    edit->setFocus();
+    c.edit(*edit, QString::fromUtf8(c.input));
+    EXPECT_EQ(field->Text(), c.expected);
   }
 }
 

@@ -239,6 +239,49 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenCase{"CreateOverTextFile", OpenMode::Create, Existing::TextFile, false, true}),
     CaseName());
 
+// A new database is only ever a new file: whatever is at the path already, a link included, is left
+// alone and the call fails.
+TEST(DatabaseOpen, CreateNewMakesOnlyANewFile) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "data.db";
+  {
+    EmbeddedSQLDatabase db;
+    db.SetDatabaseFile(file);
+    ASSERT_TRUE(db.CreateNewDatabase()) << db.ErrorMessage();
+    EXPECT_TRUE(db.SQLExecute("CREATE TABLE T(a)"));
+  }
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  } const cases[] = {
+      {"database", [](const fs::path& at) { RawConnection(at).MustExec("CREATE TABLE Kept(a)"); }},
+      {"empty file", [](const fs::path& at) { std::ofstream{at}; }},
+      {"dangling link", [&](const fs::path& at) { fs::create_symlink(folder.Path() / "nowhere.db", at); }},
+      {"link to a file", [&](const fs::path& at) {
+         std::ofstream{folder.Path() / "target.db"};
+         fs::create_symlink(folder.Path() / "target.db", at);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path at = folder.Path() / (std::string(c.name) + ".db");
+    c.make(at);
+    const auto type = fs::symlink_status(at).type();
+    const auto size = type == fs::file_type::regular ? fs::file_size(at) : 0;
+    EmbeddedSQLDatabase db;
+    db.SetDatabaseFile(at);
+    EXPECT_FALSE(db.CreateNewDatabase());
+    EXPECT_TRUE(db.Error());
+    EXPECT_FALSE(db.IsConnected());
+    EXPECT_EQ(fs::symlink_status(at).type(), type);
+    if (type == fs::file_type::regular) {
+      EXPECT_EQ(fs::file_size(at), size);
+    }
+  }
+  EXPECT_FALSE(fs::exists(folder.Path() / "nowhere.db"));
+  EXPECT_EQ(fs::file_size(folder.Path() / "target.db"), 0u);
+}
+
 TEST(DatabaseOpen, WithoutAFileFails) {
   EmbeddedSQLDatabase db;
   EXPECT_FALSE(db.Connect());

@@ -138,7 +138,7 @@ TEST_F(SettingsRecord, QuitCreatesTheDatabaseAndStoresTheFortyColumns) {
 
 TEST_F(SettingsRecord, ValuesAreStoredTrimmedAndAsTyped) {
   auto w = WindowP::Instance();
-  w->NameFieldA1()->SetText("  Texts  ");
+  w->NameFieldA1()->SetText("Texts  \t");
   w->MaxFieldA1()->SetText(" 12 ");
   w->MailFieldC4()->SetText("a 'quoted'; \"value\"); DROP TABLE Prefs; --");
   PressQuit();
@@ -213,13 +213,61 @@ TEST_P(SettingsRecordFailure, ShowsTheMessageEndsWithOneAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Databases, SettingsRecordFailure,
     ::testing::Values(
-        BrokenDatabase{"no_table", [](Sql& sql) { sql.Exec("CREATE TABLE Other (a TEXT)"); }},
         BrokenDatabase{"missing_column",
                        [](Sql& sql) {
                          sql.Exec("CREATE TABLE Prefs (" + ColumnsDefinition(39) + ")");
                          sql.Exec("INSERT INTO Prefs VALUES (" + RowOf(39, "kept") + ")");
+                       }},
+        BrokenDatabase{"view",
+                       [](Sql& sql) {
+                         sql.Exec("CREATE TABLE Base (" + ColumnsDefinition(40) + ")");
+                         sql.Exec("INSERT INTO Base VALUES (" + RowOf(40, "kept") + ")");
+                         sql.Exec("CREATE VIEW Prefs AS SELECT * FROM Base");
+                       }},
+        BrokenDatabase{"without_rowid",
+                       [](Sql& sql) {
+                         sql.Exec("CREATE TABLE Prefs (" + ColumnsDefinition(40) + ", PRIMARY KEY (x1)) WITHOUT ROWID");
+                         sql.Exec("INSERT INTO Prefs VALUES (" + RowOf(40, "kept") + ")");
                        }}),
     [](const ::testing::TestParamInfo<BrokenDatabase>& param) { return std::string(param.param.name); });
+
+// A database without the table Prefs, as an interrupted first save leaves it, gets the table and its
+// row in the same transaction as the write; whatever else it holds stays.
+struct DatabaseWithoutPrefs {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> prepare;
+  std::vector<std::vector<std::string>> othersAfter;
+};
+
+void PrintTo(const DatabaseWithoutPrefs& c, std::ostream* out) { *out << c.name; }
+
+class SettingsRecordWithoutPrefs : public SettingsRecord, public ::testing::WithParamInterface<DatabaseWithoutPrefs> {};
+
+TEST_P(SettingsRecordWithoutPrefs, GetsTheTableAndStoresTheRow) {
+  GetParam().prepare(Database());
+  PressQuit();
+  EXPECT_TRUE(desktop->messages.empty());
+  EXPECT_EQ(fw::ExitStatus(), 0);
+  const auto rows = StoredRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][0], "100");
+  EXPECT_EQ(rows[0][1], "120");
+  EXPECT_EQ(rows[0][17], "Text copy");
+  EXPECT_EQ(Sql(Database()).Rows("SELECT name FROM sqlite_master WHERE name <> 'Prefs' ORDER BY name"),
+            GetParam().othersAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Databases, SettingsRecordWithoutPrefs,
+    ::testing::Values(DatabaseWithoutPrefs{"empty_file", [](const std::filesystem::path& file) { std::ofstream{file}; },
+                                           {}},
+                      DatabaseWithoutPrefs{"other_table",
+                                           [](const std::filesystem::path& file) {
+                                             Sql sql(file);
+                                             sql.Exec("CREATE TABLE Other (a TEXT)");
+                                           },
+                                           {{"Other"}}}),
+    [](const ::testing::TestParamInfo<DatabaseWithoutPrefs>& param) { return std::string(param.param.name); });
 
 TEST_F(SettingsRecord, AWriteThatFailsAfterTheSetUpLeavesNoNewRow) {
   {
@@ -257,6 +305,90 @@ TEST_F(SettingsRecord, ADatabaseLockedByAnotherProgramGivesTheMessageAndKeepsThe
   EXPECT_EQ(desktop->messages, std::vector<std::string>{kWriteFailed});
   EXPECT_EQ(fw::ExitStatus(), 1);
   EXPECT_EQ(StoredRows(), std::vector<std::vector<std::string>>{std::vector<std::string>(40, "kept")});
+}
+
+// "Quit" clicked before the timers caught up with an edit: the checks run once more on what the window
+// holds, and a failing entry stores nothing, shows why and keeps the program running.
+struct LateEdit {
+  const char* name;
+  std::function<void(WindowP&)> edit;
+  const char* textMark;  // the mark of the text-copy name after the click
+};
+
+void PrintTo(const LateEdit& c, std::ostream* out) { *out << c.name; }
+
+class SettingsRecordLateEdit : public SettingsRecord, public ::testing::WithParamInterface<LateEdit> {};
+
+TEST_P(SettingsRecordLateEdit, StoresNothingAndLeavesTheMarksAndTheDisabledQuit) {
+  auto w = WindowP::Instance();
+  // The timers have passed everything just before the edit.
+  w->Timer3_Action(*w->Timer3());
+  w->Timer4_Action(*w->Timer4());
+  w->Timer2_Action(*w->Timer2());
+  w->Timer1_Action(*w->Timer1());
+  ASSERT_TRUE(w->CloseButton1()->Enabled());
+  GetParam().edit(*w);
+  PressQuit();
+  EXPECT_FALSE(fw::QuitRequested());
+  EXPECT_TRUE(desktop->messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(Database()));
+  EXPECT_FALSE(w->CloseButton1()->Enabled());
+  EXPECT_EQ(w->OkayField0()->Text(), "0");
+  EXPECT_EQ(w->StaticText0a()->Text(), GetParam().textMark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, SettingsRecordLateEdit,
+    ::testing::Values(LateEdit{"short_text_name", [](WindowP& w) { w.NameFieldA1()->SetText("ab"); }, "x"},
+                      LateEdit{"short_image_name", [](WindowP& w) { w.NameFieldA2()->SetText("ab"); }, ""},
+                      LateEdit{"empty_max_display", [](WindowP& w) { w.MaxFieldA1()->SetText(""); }, ""},
+                      LateEdit{"zero_max_display", [](WindowP& w) { w.MaxFieldA1()->SetText("0"); }, ""},
+                      LateEdit{"no_export_format", [](WindowP& w) { w.FormatFieldB1()->SetText("0"); }, ""}),
+    [](const ::testing::TestParamInfo<LateEdit>& param) { return std::string(param.param.name); });
+
+// The name checks run before the combined check: a stale passing flag does not let a bad name through.
+TEST_F(SettingsRecord, QuitChecksTheNamesBeforeCombining) {
+  auto w = WindowP::Instance();
+  w->NameFieldA1()->SetText("a?cd");
+  w->ValidFieldA2()->SetText("1");
+  w->ValidFieldA3()->SetText("1");
+  w->OkayField0()->SetText("1");
+  w->CloseButton1()->SetEnabled(true);
+  PressQuit();
+  EXPECT_FALSE(fw::QuitRequested());
+  EXPECT_FALSE(std::filesystem::exists(Database()));
+  EXPECT_EQ(w->StaticText0a()->HelpTag(), "At least one illegal character is used");
+  EXPECT_FALSE(w->CloseButton1()->Enabled());
+  // Corrected, the next click stores.
+  w->NameFieldA1()->SetText("abcd");
+  PressQuit();
+  EXPECT_EQ(fw::ExitStatus(), 0);
+  ASSERT_EQ(StoredRows().size(), 1u);
+  EXPECT_EQ(StoredRows()[0][17], "abcd");
+}
+
+// A settings database that is the person's symbolic link is used through the link and never removed,
+// also when it dangles or the save fails.
+TEST_F(SettingsRecord, ALinkIsNeverRemoved) {
+  const std::filesystem::path target = ProductFolder() / "elsewhere" / "Settings.sqlite";
+  std::filesystem::create_symlink(target, Database());
+  PressQuit();
+  EXPECT_EQ(desktop->messages, std::vector<std::string>{kWriteFailed});
+  EXPECT_EQ(fw::ExitStatus(), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(Database())));
+  EXPECT_EQ(std::filesystem::read_symlink(Database()), target);
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+TEST_F(SettingsRecord, ALinkToADatabaseIsWrittenThrough) {
+  std::filesystem::create_directory(ProductFolder() / "elsewhere");
+  const std::filesystem::path target = ProductFolder() / "elsewhere" / "real.sqlite";
+  std::ofstream{target};
+  std::filesystem::create_symlink(target, Database());
+  PressQuit();
+  EXPECT_EQ(fw::ExitStatus(), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(Database())));
+  EXPECT_EQ(Sql(target).Rows("SELECT x1, x2 FROM Prefs"), (std::vector<std::vector<std::string>>{{"100", "120"}}));
 }
 
 TEST_F(SettingsRecord, TheLegacyFileIsNeverWritten) {

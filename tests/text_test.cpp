@@ -79,15 +79,16 @@ TEST(Val, DoesNotFollowTheProcessLocale) {
   EXPECT_EQ(comma, 1);
 }
 
-TEST(IsNumeric, AcceptsExactlyOneNumberWithBlanksAround) {
+TEST(IsNumeric, AcceptsExactlyOnePlainDecimalWithBlanksAround) {
   struct Case {
     std::string_view text;
     bool numeric;
   } const cases[] = {
       {"", false},      {" ", false},       {"1", true},      {" 1 ", true},   {"\t1\t", true},
-      {"1.", true},     {".5", true},       {".", false},     {"1,5", false},  {"+3", true},
-      {"-3", true},     {"+", false},       {"--1", false},   {"- 3", false},  {"1e5", true},
-      {"1E-5", true},   {"1e", false},      {"1e+", false},   {"0x10", false}, {"12abc", false},
+      {"1.", true},     {".5", true},       {".", false},     {"1,5", false},  {"+3", false},
+      {"-3", false},    {"+", false},       {"--1", false},   {"- 3", false},  {"1e5", false},
+      {"1E-5", false},  {"1e1", false},     {"+5", false},    {" 05", true},   {"1.5", true},
+      {"1e", false},      {"1e+", false},   {"0x10", false}, {"12abc", false},
       {"1 2", false},   {"1.2.3", false},   {"1\n", false},   {"inf", false},  {"00", true},
   };
   for (const auto& c : cases) {

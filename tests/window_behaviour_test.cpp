@@ -104,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CombinedCase{"01", "6", "1", "1", false}, CombinedCase{"007", "6", "1", "1", false},
                       CombinedCase{"1.5", "6", "1", "1", false}, CombinedCase{"1,5", "6", "1", "1", false},
                       CombinedCase{"-3", "6", "1", "1", false}, CombinedCase{"ten", "6", "1", "1", false},
+                      // Only a plain decimal number passes: no sign, no exponent; blanks around it do.
+                      CombinedCase{"+5", "6", "1", "1", false}, CombinedCase{"1e1", "6", "1", "1", false},
+                      CombinedCase{"1E2", "6", "1", "1", false}, CombinedCase{" 12 ", "6", "1", "1", true},
                       CombinedCase{"10", "", "1", "1", false}, CombinedCase{"10", "0", "1", "1", false},
                       CombinedCase{"10", "6", "0", "1", false}, CombinedCase{"10", "6", "1", "", false}));
 
@@ -229,12 +232,14 @@ TEST_F(WindowBehaviour, DefaultCentresTheReferenceWindowAndMovesNothing) {
   Window1::Instance()->SetHeight(300);
   Window1::Instance()->SetLeft(10);
   Window1::Instance()->SetTop(30);
+  const int shownLeft = w->Left();
+  const int shownTop = w->Top();
   w->DefaultButtonA1_Action(*w->DefaultButtonA1());
   EXPECT_EQ(w->ExFieldA1()->Text(), "200");
   EXPECT_EQ(w->ExFieldA2()->Text(), "161");
   EXPECT_EQ(Window1::Instance()->Left(), 10);
-  EXPECT_EQ(w->Left(), 100);
-  EXPECT_EQ(w->Top(), 120);
+  EXPECT_EQ(w->Left(), shownLeft);
+  EXPECT_EQ(w->Top(), shownTop);
 }
 
 TEST_F(WindowBehaviour, DefaultFallsBackWhenTheReferenceWindowLiesOutside) {
@@ -252,12 +257,15 @@ TEST_F(WindowBehaviour, DefaultFallsBackWhenTheReferenceWindowLiesOutside) {
 
 // ---- The placement at start-up ----
 
+// The reference window and the fields keep the position computed or stored; the shown window, 680 by
+// 579 with its menu bar, is kept inside the screen's available area.
 struct PlacementCase {
   const char* name;
   std::string line1, line2;
   fw::ScreenArea screen;
   int left, top;
   std::string field1, field2;
+  int shownLeft, shownTop;
 };
 
 void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
@@ -270,8 +278,8 @@ TEST_P(Placement, PutsBothWindowsAndFillsThePositionFields) {
   OpenWith(c.line1 + "\r" + c.line2 + "\r");
   EXPECT_EQ(Window1::Instance()->Left(), c.left);
   EXPECT_EQ(Window1::Instance()->Top(), c.top);
-  EXPECT_EQ(W()->Left(), c.left);
-  EXPECT_EQ(W()->Top(), c.top);
+  EXPECT_EQ(W()->Left(), c.shownLeft);
+  EXPECT_EQ(W()->Top(), c.shownTop);
   EXPECT_EQ(W()->ExFieldA1()->Text(), c.field1);
   EXPECT_EQ(W()->ExFieldA2()->Text(), c.field2);
 }
@@ -280,14 +288,18 @@ const fw::ScreenArea kScreen{0, 22, 1280, 778};
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, Placement,
-    ::testing::Values(PlacementCase{"stored", "100", "200", kScreen, 100, 200, "100", "200"},
-                      PlacementCase{"top_unset", "100", "0", kScreen, 640, 411, "640", "411"},
-                      PlacementCase{"top_empty", "100", "", kScreen, 640, 411, "640", "411"},
-                      PlacementCase{"both_unset", "", "", kScreen, 640, 411, "640", "411"},
-                      PlacementCase{"word", "left", "50", kScreen, 0, 50, "left", "50"},
-                      PlacementCase{"negative", "-20", "50", kScreen, -20, 50, "-20", "50"},
-                      PlacementCase{"zero_zero_text", "00", "0.0", kScreen, 0, 0, "00", "0.0"},
-                      PlacementCase{"odd_width", "", "", fw::ScreenArea{0, 0, 1279, 800}, 639, 400, "639", "400"}),
+    ::testing::Values(
+        PlacementCase{"stored", "100", "200", kScreen, 100, 200, "100", "200", 100, 200},
+        PlacementCase{"top_unset", "100", "0", kScreen, 640, 411, "640", "411", 600, 221},
+        PlacementCase{"top_empty", "100", "", kScreen, 640, 411, "640", "411", 600, 221},
+        PlacementCase{"both_unset", "", "", kScreen, 640, 411, "640", "411", 600, 221},
+        PlacementCase{"word", "left", "50", kScreen, 0, 50, "left", "50", 0, 50},
+        PlacementCase{"negative", "-20", "50", kScreen, -20, 50, "-20", "50", 0, 50},
+        PlacementCase{"zero_zero_text", "00", "0.0", kScreen, 0, 0, "00", "0.0", 0, 22},
+        PlacementCase{"stored_on_a_larger_screen", "3000", "2000", kScreen, 3000, 2000, "3000", "2000", 600, 221},
+        PlacementCase{"screen_smaller_than_the_window", "300", "200", fw::ScreenArea{10, 30, 640, 480}, 300, 200,
+                      "300", "200", 10, 30},
+        PlacementCase{"odd_width", "", "", fw::ScreenArea{0, 0, 1279, 800}, 639, 400, "639", "400", 599, 221}),
     [](const ::testing::TestParamInfo<PlacementCase>& param) { return std::string(param.param.name); });
 
 TEST_F(WindowBehaviour, TheDefaultPositionFallsBackWhenTheReferenceWindowStartsOutside) {

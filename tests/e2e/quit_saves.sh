@@ -3,9 +3,7 @@
 # values in "Settings.sqlite" and ends with exit code 0. Screenshots of the four pages are kept.
 source "$(dirname "$0")/lib/common.sh"
 begin_check "$@"
-write_legacy_cr "$data/Quillora/Preferences.txt" 100 120 1 "" 0 1 25 1 "My image" 6 1 80 0 \
-  "someone@example.com" "me@example.com" "" "Clipboard item" "My text copy" "My image copy" 3 "" \
-  "backup-2026-12-01.zip" "2026-12-01" 1 2 1 0 1 1
+write_valid_legacy 100 120
 XDG_DATA_HOME="$data" "$program" >"$out/quit_saves.log" 2>&1 &
 pid=$!
 

@@ -103,3 +103,12 @@ write_legacy_cr() {
   mkdir -p "$(dirname "$file")"
   printf '%s\r' "$@" >"$file"
 }
+
+# Lines 3 to 29 of a legacy file whose values pass every entry check, with distinct values.
+VALID_LEGACY_REST=(1 "" 0 1 25 1 "My image" 6 1 80 0 "someone@example.com" "me@example.com" "" "Clipboard item"
+  "My text copy" "My image copy" 3 "" "backup-2026-12-01.zip" "2026-12-01" 1 2 1 0 1 1)
+
+# Writes "Preferences.txt" into $data with the window position given and VALID_LEGACY_REST.
+write_valid_legacy() {
+  write_legacy_cr "$data/Quillora/Preferences.txt" "$1" "$2" "${VALID_LEGACY_REST[@]}"
+}

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# "Quit" clicked in the same breath as an edit, before the entry-check timers have caught up: a name
+# made too short, or an emptied "Max display", is not stored; the program goes on with the mark and the
+# disabled "Quit" showing why, and stores the corrected values afterwards.
+source "$(dirname "$0")/lib/common.sh"
+begin_check "$@"
+write_valid_legacy 100 120
+db="$data/Quillora/Settings.sqlite"
+XDG_DATA_HOME="$data" "$program" >"$out/quit_race.log" 2>&1 &
+pid=$!
+window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
+sleep 1.5  # every check has passed and "Quit" is enabled
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menuBar=$((HEIGHT - 560))
+# Content-area points of the design: "Quit", the text-copy name, "Max display".
+quit=(340 $((520 + menuBar)))
+textName=(499 $((120 + menuBar)))
+maxDisplay=(205 $((200 + menuBar)))
+
+# Clicks a field, selects its text, types (or erases) and clicks "Quit", all in one go.
+edit_and_quit() {
+  local x=$1 y=$2
+  shift 2
+  xdotool mousemove --window "$window" "$x" "$y" click 1 key --clearmodifiers ctrl+a "$@" \
+    mousemove --window "$window" "${quit[@]}" click 1
+}
+
+still_running_without_a_record() {
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "$1: the program ended"
+  [ ! -e "$db" ] || fail "$1: a settings database was written: x18 '$(record_value "$db" 18)', x7 '$(record_value "$db" 7)'"
+}
+
+edit_and_quit "${textName[@]}" key a b
+still_running_without_a_record "name 'ab'"
+screenshot "$out/quit-race-name.png"
+# "Quit" is disabled now: a click on it does nothing.
+xdotool mousemove --window "$window" "${quit[@]}" click 1
+still_running_without_a_record "a click on the disabled Quit"
+
+xdotool mousemove --window "$window" "${textName[@]}" click 1 key --clearmodifiers ctrl+a type "Renamed copy"
+sleep 1.5  # the timers enable "Quit" again
+edit_and_quit "${maxDisplay[@]}" key BackSpace
+still_running_without_a_record "an emptied Max display"
+screenshot "$out/quit-race-max.png"
+
+xdotool mousemove --window "$window" "${maxDisplay[@]}" click 1 type "42"
+sleep 1
+xdotool mousemove --window "$window" "${quit[@]}" click 1
+wait_for_exit "$pid"
+[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the corrections, expected 0"
+[ "$(record_value "$db" 18)" = "Renamed copy" ] || fail "x18 is '$(record_value "$db" 18)'"
+[ "$(record_value "$db" 7)" = 42 ] || fail "x7 is '$(record_value "$db" 7)'"
+echo "quit race: nothing stored while a check failed; the corrected values stored"
