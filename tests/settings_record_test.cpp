@@ -443,11 +443,12 @@ INSTANTIATE_TEST_SUITE_P(Flags, OneHotFlag, ::testing::ValuesIn(kFlagLines),
                          [](const ::testing::TestParamInfo<int>& param) { return "line" + std::to_string(param.param); });
 
 // A value longer than a text field's usual limit reaches its column whole, on every line whose
-// text the import keeps; each line's text differs, so a swap shows too.
+// text the import keeps and no entry check limits (the two default names and "Max display" must pass
+// their checks before "Quit" stores); each line's text differs, so a swap shows too.
 TEST_F(RecordRoad, LongValuesReachTheirColumnsWhole) {
   std::vector<std::string> lines = kLegacyLines;
   std::map<int, std::string> longValues;
-  for (int line : {7, 9, 12, 14, 15, 16, 17, 18, 19, 22, 23}) {
+  for (int line : {9, 12, 16, 17, 18, 19, 22, 23}) {
     // Led by a number, so that the opacity line is kept as text rather than taken as unset.
     std::string value = std::to_string(line);
     while (value.size() < 40000) {
