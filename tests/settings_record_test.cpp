@@ -448,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, OneHotFlag, ::testing::ValuesIn(kFlagLines),
 TEST_F(RecordRoad, LongValuesReachTheirColumnsWhole) {
   std::vector<std::string> lines = kLegacyLines;
   std::map<int, std::string> longValues;
-  for (int line : {9, 12, 16, 17, 18, 19, 22, 23}) {
+  for (int line : {9, 12, 14, 15, 16, 17, 22, 23}) {
     // Led by a number, so that the opacity line is kept as text rather than taken as unset.
     std::string value = std::to_string(line);
     while (value.size() < 40000) {
