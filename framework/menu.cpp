@@ -277,12 +277,40 @@ class MenuBarView : public QObject {
 namespace {
 
 // Sees every key press that may become a shortcut, in any window that shows a bar.
+// Sees every key press that may become a shortcut, in any window that shows a bar; and follows the
+// focus, which the bar takes while a person works it from the keyboard and hands back after.
 class ShortcutWatcher : public QObject {
  public:
   using QObject::QObject;
 
+  void FocusChanged(QWidget* old, QWidget* now) {
+    if (now == nullptr) {
+      return;
+    }
+    if (qobject_cast<QMenuBar*>(now) == nullptr) {
+      if (MenuBarView* view = MenuBarView::Of(*now->window())) {
+        view->SetLastFocus(now);
+      }
+      return;
+    }
+    // A field deselects its text when the bar takes the focus; the edit commands chosen from the
+    // bar need the selection, as they have it when the menu is opened with the mouse.
+    if (kept_.field && kept_.field == old) {
+      if (kept_.cursorAtStart) {
+        kept_.field->setSelection(kept_.start + kept_.length, -kept_.length);
+      } else {
+        kept_.field->setSelection(kept_.start, kept_.length);
+      }
+    }
+    kept_ = {};
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      KeepSelection(watched, static_cast<const QFocusEvent&>(*event));
+      return false;
+    }
     if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) {
       return false;
     }
@@ -298,6 +326,26 @@ class ShortcutWatcher : public QObject {
     }
     return false;
   }
+
+ private:
+  void KeepSelection(QObject* watched, const QFocusEvent& event) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field == nullptr || event.reason() != Qt::MenuBarFocusReason || !field->hasSelectedText()) {
+      return;
+    }
+    kept_.field = field;
+    kept_.start = field->selectionStart();
+    kept_.length = static_cast<int>(field->selectedText().size());
+    kept_.cursorAtStart = field->cursorPosition() == kept_.start;
+  }
+
+  struct KeptSelection {
+    QPointer<QLineEdit> field;
+    int start = 0;
+    int length = 0;
+    bool cursorAtStart = false;
+  };
+  KeptSelection kept_;
 };
 
 void WatchShortcuts() {
@@ -305,15 +353,7 @@ void WatchShortcuts() {
   if (!watcher && qApp != nullptr) {
     watcher = new ShortcutWatcher(qApp);
     qApp->installEventFilter(watcher);
-    // The bar takes the focus while a person works it from the keyboard, and hands it back after.
-    QObject::connect(qApp, &QApplication::focusChanged, watcher, [](QWidget* /*old*/, QWidget* now) {
-      if (now == nullptr || qobject_cast<QMenuBar*>(now) != nullptr) {
-        return;
-      }
-      if (MenuBarView* view = MenuBarView::Of(*now->window())) {
-        view->SetLastFocus(now);
-      }
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, watcher, &ShortcutWatcher::FocusChanged);
   }
 }
 
