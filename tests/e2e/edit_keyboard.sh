@@ -4,14 +4,8 @@
 # name; "Quit" stores both. Enabled items are the ones the field allows, so the steps are few.
 source "$(dirname "$0")/lib/common.sh"
 begin_check "$@"
-write_legacy_cr "$data/Quillora/Preferences.txt" 100 120 1 "" 0 1 25 1 "My image" 6 1 80 0 "" "" "" "" \
+open_preferences edit_keyboard 100 120 1 "" 0 1 25 1 "My image" 6 1 80 0 "" "" "" "" \
   "Notes" "Pictures" 3 "" "" "" 1 2 1 0 1 1
-XDG_DATA_HOME="$data" "$program" >"$out/edit_keyboard.log" 2>&1 &
-pid=$!
-
-window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
-sleep 1
-xdotool windowactivate --sync "$window" 2>/dev/null || true
 
 # Chooses an Edit item from the keyboard: Alt+E opens the menu on its first enabled item, Down moves
 # over enabled items only.

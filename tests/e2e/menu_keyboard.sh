@@ -3,14 +3,8 @@
 # move between the menus and skip the disabled and hidden ones, Escape closes. Screenshots are kept.
 source "$(dirname "$0")/lib/common.sh"
 begin_check "$@"
-write_legacy_cr "$data/Quillora/Preferences.txt" 100 120 1 "" 0 1 25 1 "My image" 6 1 80 0 "" "" "" "" \
+open_preferences menu_keyboard 100 120 1 "" 0 1 25 1 "My image" 6 1 80 0 "" "" "" "" \
   "My text copy" "My image copy" 3 "" "" "" 1 2 1 0 1 1
-XDG_DATA_HOME="$data" "$program" >"$out/menu_keyboard.log" 2>&1 &
-pid=$!
-
-window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
-sleep 1
-xdotool windowactivate --sync "$window" 2>/dev/null || true
 click_content "$window" 500 121  # "Name: My text copy"
 sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -146,3 +146,17 @@ region_difference() {
   compare -metric RMSE "$a" "$b" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
   rm -f "$a" "$b"
 }
+
+# Writes the legacy file from the arguments (one a line, carriage-return endings), starts the program
+# on it with its log in $out/NAME.log, and waits for the Preferences window, active; sets $pid and
+# $window.
+open_preferences() {
+  local log=$1
+  shift
+  write_legacy_cr "$data/Quillora/Preferences.txt" "$@"
+  XDG_DATA_HOME="$data" "$program" >"$out/$log.log" 2>&1 &
+  pid=$!
+  window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
+  sleep 1
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+}
