@@ -740,7 +740,9 @@ std::string TextField::Text() const { return FromQt(Require<QLineEdit>(Widget())
 void TextField::SetText(const std::string& text) {
   auto* field = Require<QLineEdit>(Widget());
   const QString value = ToQt(text);
-  if (field->text() == value) {
+  // Setting the text replaces it: the selection goes and the caret moves to the end, also for the
+  // same text. Only when that would leave the field as it is does nothing change or repaint.
+  if (field->text() == value && !field->hasSelectedText() && field->cursorPosition() == field->text().size()) {
     return;
   }
   // Text from code raises no event and is not checked against the mask.

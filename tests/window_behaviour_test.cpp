@@ -183,6 +183,23 @@ INSTANTIATE_TEST_SUITE_P(Presses, Arrows,
                                            ArrowCase{"", true, "1"}, ArrowCase{"2147483647", true, "2147483647"},
                                            ArrowCase{"-2147483648", false, "1"}));
 
+// A press replaces the text also when the number stays: a selected number is no longer selected and
+// the caret stands at the end, as after any other press.
+TEST_P(Arrows, ReplaceTheTextOnEveryPress) {
+  auto w = W();
+  auto* field = qobject_cast<QLineEdit*>(w->MaxFieldA1()->Widget());
+  ASSERT_NE(field, nullptr);
+  w->MaxFieldA1()->SetText(GetParam().text);
+  field->selectAll();
+  if (GetParam().up) {
+    w->UpDownArrowsA1_Up(*w->UpDownArrowsA1());
+  } else {
+    w->UpDownArrowsA1_Down(*w->UpDownArrowsA1());
+  }
+  EXPECT_FALSE(field->hasSelectedText());
+  EXPECT_EQ(field->cursorPosition(), field->text().size());
+}
+
 TEST_F(WindowBehaviour, TheMaskComesWithTheFirstSelectionChangeAndLimitsTyping) {
   OpenWith(kValidLegacy);
   auto w = W();
