@@ -30,7 +30,9 @@ class MenuBarView;
 // Choosing an item (from a window's bar, by its shortcut or from a pop-up) does nothing while the
 // item or one of its menus is disabled or hidden. Otherwise, in this order:
 //  - the standard edit items, named "EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste",
-//    "EditClear" and "EditSelectAll", act on the text field that has the focus, if there is one;
+//    "EditClear" and "EditSelectAll", act on the text field that has the focus, if there is one (while
+//    a person works the bar from the keyboard, the field the bar took the focus from, its selection
+//    kept);
 //  - the application's menu handler for the item's name runs (Application::AddMenuHandler);
 //  - when there is none, or it returned false, the item's own Action runs.
 class MenuItem : public Object {
