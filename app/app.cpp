@@ -25,7 +25,7 @@ const std::array<std::string App::*, 29>& App::LegacyPositions() {
 
 void App::Event_Open() {
   Instance()->SetAutoQuit(true);
-  AppTitle = "Quillora";
+  AppTitle = kTitle;
   dFdr = fw::Ref<fw::FolderItem>(fw::SpecialFolder::ApplicationData())->Child(AppTitle);
   dFdr2 = fw::Ref<fw::FolderItem>(dFdr)->Child("Preferences.txt");
   // Only an item that is not there is "not found"; one that cannot be looked at (no permission, a

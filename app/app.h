@@ -21,6 +21,8 @@ class App : public fw::Application {
 
   // The registered application object, as an App.
   static fw::Ref<App> Instance();
+  // The product's name, which AppTitle takes.
+  static constexpr const char* kTitle = "Quillora";
 
   void Event_Close() override;
   void Event_Open() override;

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 #include "app/app.h"
@@ -30,6 +32,8 @@ void Main() {
 }
 
 void Startup() {
+  // Message boxes and the desktop name the program by its title, not by its file's name.
+  QCoreApplication::setApplicationName(QString::fromUtf8(App::kTitle));
   fw::RuntimeInitExternalClasses();
   fw::InitPluginEntrypoints();
   InitFileTypes();

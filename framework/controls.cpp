@@ -701,9 +701,49 @@ const ClassInfo& TextField::ClassOf() {
   return info;
 }
 
+namespace {
+// The contrast of two colours, from 1 to 21, by their relative luminance (as accessibility checks
+// measure it).
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a) + 0.05;
+  const double lb = luminance(b) + 0.05;
+  return la > lb ? la / lb : lb / la;
+}
+
+// A disabled field's text stays readable: the desktop's disabled grey, moved toward the field's own
+// text colour just far enough for 4.5:1 on the disabled background, so it still looks disabled.
+void KeepDisabledTextReadable(QLineEdit& field) {
+  constexpr double kReadable = 4.5;
+  constexpr int kSteps = 32;
+  QPalette palette = field.palette();
+  const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+  const QColor text = palette.color(QPalette::Active, QPalette::Text);
+  const QColor backs[] = {palette.color(QPalette::Disabled, QPalette::Base),
+                          palette.color(QPalette::Disabled, QPalette::Window)};
+  QColor readable = text;
+  for (int step = 0; step <= kSteps; ++step) {
+    const double t = double(step) / kSteps;
+    const QColor mixed = QColor::fromRgbF(float(grey.redF() + (text.redF() - grey.redF()) * t),
+                                          float(grey.greenF() + (text.greenF() - grey.greenF()) * t),
+                                          float(grey.blueF() + (text.blueF() - grey.blueF()) * t)).toRgb();
+    if (std::ranges::all_of(backs, [&](const QColor& back) { return Contrast(mixed, back) >= kReadable; })) {
+      readable = mixed;
+      break;
+    }
+  }
+  palette.setColor(QPalette::Disabled, QPalette::Text, readable);
+  field.setPalette(palette);
+}
+}  // namespace
+
 QWidget* TextField::MakeWidget() {
   auto* field = new QLineEdit;
   field->setMaxLength(std::numeric_limits<int>::max());
+  KeepDisabledTextReadable(*field);
   // A press of the right button goes to the MouseDown handler, which may pop up a menu.
   field->setContextMenuPolicy(Qt::NoContextMenu);
   QObject::connect(field, &QLineEdit::cursorPositionChanged, Link(), [this] { RaiseEventFromDesktop(kSelChange); });
@@ -756,7 +796,9 @@ std::string TextField::Text() const { return FromQt(Require<QLineEdit>(Widget())
 void TextField::SetText(const std::string& text) {
   auto* field = Require<QLineEdit>(Widget());
   const QString value = ToQt(text);
-  if (field->text() == value) {
+  // Setting the text replaces it: the selection goes and the caret moves to the end, also for the
+  // same text. Only when that would leave the field as it is does nothing change or repaint.
+  if (field->text() == value && !field->hasSelectedText() && field->cursorPosition() == field->text().size()) {
     return;
   }
   // Text from code raises no event and is not checked against the mask.
@@ -785,6 +827,7 @@ Color TextField::TextColor() const { return textColor_; }
 void TextField::SetTextColor(Color color) {
   textColor_ = color;
   SetTextColorRole(*Require<QLineEdit>(Widget()), QPalette::Text, color);
+  KeepDisabledTextReadable(*Require<QLineEdit>(Widget()));
 }
 
 void TextField::SetBackColor(Color color) {

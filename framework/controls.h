@@ -209,7 +209,9 @@ class TextField : public RectControl {
   static const ClassInfo& ClassOf();  // Text, Border, Password, ..., Mask, ReadOnly, LimitText, Alignment
   const ClassInfo& Class() const override { return ClassOf(); }
   std::string Text() const;
-  void SetText(const std::string& text);  // the same text again changes and repaints nothing
+  // Replaces the text: no selection, the caret at the end. The same text again, in a field with no
+  // selection and the caret at the end, changes and repaints nothing.
+  void SetText(const std::string& text);
   int32_t Alignment() const;              // 0 default, 1 left, 2 centre, 3 right
   void SetAlignment(int32_t alignment);
   Color TextColor() const;

@@ -50,12 +50,15 @@ const EditCommand kEditCommands[] = {
     {"EditSelectAll", [](const QLineEdit& f) { return !f.text().isEmpty(); }, [](QLineEdit& f) { f.selectAll(); }},
 };
 
-QLineEdit* FocusedField() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+// The text field the edit commands act on in that window (any window when null): the focused field,
+// or, while a person works the menu bar from the keyboard and the bar holds the focus, the field the
+// bar took it from.
+QLineEdit* EditTarget(const QWidget* windowWidget);
 
-// Carries a standard edit command out on the focused field; false when the item is no such command
-// or no field has the focus.
-bool RunEditCommand(std::string_view itemName) {
-  QLineEdit* field = FocusedField();
+// Carries a standard edit command out on the window's field; false when the item is no such command
+// or there is no field.
+bool RunEditCommand(std::string_view itemName, const QWidget* windowWidget) {
+  QLineEdit* field = EditTarget(windowWidget);
   if (field == nullptr) {
     return false;
   }
@@ -121,6 +124,21 @@ QKeySequence ShortcutKeySequence(std::string_view shortcut) {
 // ---- The Qt views of a bar ----
 
 namespace detail {
+
+// Whether a key press is the shortcut: the key and every modifier alike. A symbol typed with Shift
+// ("+" on many keyboards) also matches its shortcut without Shift, as Qt's shortcuts do.
+bool IsShortcutPress(const QKeySequence& shortcut, const QKeyEvent& event) {
+  if (shortcut.isEmpty()) {
+    return false;
+  }
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const auto key = static_cast<Qt::Key>(event.key());
+  if (shortcut[0] == QKeyCombination(modifiers, key)) {
+    return true;
+  }
+  const bool isLetter = key >= Qt::Key_A && key <= Qt::Key_Z;
+  return !isLetter && (modifiers & Qt::ShiftModifier) && shortcut[0] == QKeyCombination(modifiers & ~Qt::ShiftModifier, key);
+}
 
 // A window's Qt menu bar showing one model bar. Lives as a child of the window's Qt window.
 class MenuBarView : public QObject {
@@ -220,21 +238,25 @@ class MenuBarView : public QObject {
 
   Window& OwnerWindow() const { return window_; }
 
-  // Brings the menus up to date before a key press that may be one of the bar's shortcuts.
+  // Brings the menus up to date before a key press that is one of the bar's shortcuts; any other key,
+  // such as a letter typed into a field, leaves the menus alone.
   void BeforeShortcut(const QKeyEvent& event) {
     std::shared_ptr<MenuBar> bar = bar_.lock();
     if (!bar) {
       return;
     }
-    bool isShortcutKey = false;
+    bool isShortcut = false;
     bar->ForEachItem([&](MenuItem& item) {
-      const QKeySequence sequence = ShortcutKeySequence(item.KeyboardShortcut());
-      isShortcutKey = isShortcutKey || (!sequence.isEmpty() && sequence[0].key() == event.key());
+      isShortcut = isShortcut || IsShortcutPress(ShortcutKeySequence(item.KeyboardShortcut()), event);
     });
-    if (isShortcutKey) {
+    if (isShortcut) {
       Guarded([this] { window_.UpdateMenus(); });
     }
   }
+
+  // The widget that last had the focus in this window, other than the menu bar.
+  QWidget* LastFocus() const { return lastFocus_; }
+  void SetLastFocus(QWidget* widget) { lastFocus_ = widget; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -249,17 +271,46 @@ class MenuBarView : public QObject {
   std::weak_ptr<MenuBar> bar_;
   QPointer<QMenuBar> qtBar_;
   std::vector<QPointer<QMenu>> menus_;
+  QPointer<QWidget> lastFocus_;
 };
 
 namespace {
 
 // Sees every key press that may become a shortcut, in any window that shows a bar.
+// Sees every key press that may become a shortcut, in any window that shows a bar; and follows the
+// focus, which the bar takes while a person works it from the keyboard and hands back after.
 class ShortcutWatcher : public QObject {
  public:
   using QObject::QObject;
 
+  void FocusChanged(QWidget* old, QWidget* now) {
+    if (now == nullptr) {
+      return;
+    }
+    if (qobject_cast<QMenuBar*>(now) == nullptr) {
+      if (MenuBarView* view = MenuBarView::Of(*now->window())) {
+        view->SetLastFocus(now);
+      }
+      return;
+    }
+    // A field deselects its text when the bar takes the focus; the edit commands chosen from the
+    // bar need the selection, as they have it when the menu is opened with the mouse.
+    if (kept_.field && kept_.field == old) {
+      if (kept_.cursorAtStart) {
+        kept_.field->setSelection(kept_.start + kept_.length, -kept_.length);
+      } else {
+        kept_.field->setSelection(kept_.start, kept_.length);
+      }
+    }
+    kept_ = {};
+  }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      KeepSelection(watched, static_cast<const QFocusEvent&>(*event));
+      return false;
+    }
     if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) {
       return false;
     }
@@ -275,13 +326,34 @@ class ShortcutWatcher : public QObject {
     }
     return false;
   }
+
+ private:
+  void KeepSelection(QObject* watched, const QFocusEvent& event) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field == nullptr || event.reason() != Qt::MenuBarFocusReason || !field->hasSelectedText()) {
+      return;
+    }
+    kept_.field = field;
+    kept_.start = field->selectionStart();
+    kept_.length = static_cast<int>(field->selectedText().size());
+    kept_.cursorAtStart = field->cursorPosition() == kept_.start;
+  }
+
+  struct KeptSelection {
+    QPointer<QLineEdit> field;
+    int start = 0;
+    int length = 0;
+    bool cursorAtStart = false;
+  };
+  KeptSelection kept_;
 };
 
 void WatchShortcuts() {
   static QPointer<ShortcutWatcher> watcher;
-  if (!watcher && QCoreApplication::instance() != nullptr) {
-    watcher = new ShortcutWatcher(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(watcher);
+  if (!watcher && qApp != nullptr) {
+    watcher = new ShortcutWatcher(qApp);
+    qApp->installEventFilter(watcher);
+    QObject::connect(qApp, &QApplication::focusChanged, watcher, &ShortcutWatcher::FocusChanged);
   }
 }
 
@@ -293,6 +365,21 @@ void InstallMenuBarView(Window& window, const std::shared_ptr<MenuBar>& bar) {
 }
 
 }  // namespace detail
+
+namespace {
+QLineEdit* EditTarget(const QWidget* windowWidget) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && qobject_cast<QMenuBar*>(focus) != nullptr) {
+    const detail::MenuBarView* view = detail::MenuBarView::Of(*focus->window());
+    focus = view != nullptr ? view->LastFocus() : nullptr;
+  }
+  auto* field = qobject_cast<QLineEdit*>(focus);
+  if (field == nullptr || (windowWidget != nullptr && field->window() != windowWidget)) {
+    return nullptr;
+  }
+  return field;
+}
+}  // namespace
 
 // ---- Menu items ----
 
@@ -371,12 +458,46 @@ void MenuItem::SetKeyboardShortcut(const std::string& shortcut) {
 
 void MenuItem::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  UpdateViews([&](QAction& view) { view.setEnabled(enabled); });
+  ShowStateInViews();
 }
 
 void MenuItem::SetVisible(bool visible) {
   visible_ = visible;
-  UpdateViews([&](QAction& view) { view.setVisible(visible); });
+  ShowStateInViews();
+}
+
+MenuBar* MenuItem::Bar() {
+  MenuItem* root = this;
+  while (root->parent_ != nullptr) {
+    root = root->parent_;
+  }
+  return dynamic_cast<MenuBar*>(root);
+}
+
+void MenuItem::ShowStateInViews() {
+  if (const MenuBar* bar = Bar(); bar != nullptr && bar->held_ > 0) {
+    return;
+  }
+  UpdateViews([&](QAction& view) {
+    if (view.isEnabled() != enabled_) {
+      view.setEnabled(enabled_);
+    }
+    if (view.isVisible() != visible_) {
+      view.setVisible(visible_);
+    }
+  });
+}
+
+MenuBar::HeldViews::HeldViews(const std::shared_ptr<MenuBar>& bar) : bar_(bar) {
+  if (bar_) {
+    ++bar_->held_;
+  }
+}
+
+MenuBar::HeldViews::~HeldViews() {
+  if (bar_ && --bar_->held_ == 0) {
+    bar_->ForEachItem([](MenuItem& item) { item.ShowStateInViews(); });
+  }
 }
 
 Ref<MenuItem> MenuItem::Child(std::string_view name) const {
@@ -459,10 +580,11 @@ void MenuItem::Choose() {
   }
   // The item stays alive while its handler runs, whatever the handler does to the tree.
   const std::shared_ptr<MenuItem> self = Shared(*this);
-  if (RunEditCommand(name_)) {
+  Window* window = ActiveMenuWindow();
+  if (RunEditCommand(name_, window != nullptr ? window->Widget() : nullptr)) {
     return;
   }
-  if (Window* window = ActiveMenuWindow(); window != nullptr && window->HandleMenuCommand(name_)) {
+  if (window != nullptr && window->HandleMenuCommand(name_)) {
     return;
   }
   if (auto application = GetAppObject(); application && application->HandleMenuCommand(name_)) {
@@ -483,11 +605,7 @@ std::shared_ptr<MenuItem> MenuItem::PopUp() {
 }
 
 void MenuItem::RebuildBarViews() {
-  MenuItem* root = this;
-  while (root->parent_ != nullptr) {
-    root = root->parent_;
-  }
-  if (auto* bar = dynamic_cast<MenuBar*>(root)) {
+  if (MenuBar* bar = Bar()) {
     bar->RebuildWindowViews();
   }
 }
@@ -512,16 +630,15 @@ void Window::UpdateMenus() {
   if (!bar) {
     return;
   }
+  // Every item's final state is worked out in the tree first; the Qt menus see only that.
+  const MenuBar::HeldViews held(bar);
   bar->ForEachItem([](MenuItem& item) {
     if (item.AutoEnable()) {
       item.SetEnabled(true);
     }
   });
-  // The standard edit commands follow the text field that has the focus in this window.
-  QLineEdit* field = FocusedField();
-  if (field != nullptr && field->window() != Widget()) {
-    field = nullptr;
-  }
+  // The standard edit commands follow this window's text field.
+  QLineEdit* field = Widget() != nullptr ? EditTarget(Widget()) : nullptr;
   for (const EditCommand& command : kEditCommands) {
     if (Ref<MenuItem> item = bar->Lookup(command.itemName)) {
       item->SetEnabled(field != nullptr && command.allowed(*field));

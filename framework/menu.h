@@ -17,6 +17,8 @@ class QAction;
 
 namespace fw {
 
+class MenuBar;
+
 namespace detail {
 class MenuBarView;
 }
@@ -28,7 +30,9 @@ class MenuBarView;
 // Choosing an item (from a window's bar, by its shortcut or from a pop-up) does nothing while the
 // item or one of its menus is disabled or hidden. Otherwise, in this order:
 //  - the standard edit items, named "EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste",
-//    "EditClear" and "EditSelectAll", act on the text field that has the focus, if there is one;
+//    "EditClear" and "EditSelectAll", act on the text field that has the focus, if there is one (while
+//    a person works the bar from the keyboard, the field the bar took the focus from, its selection
+//    kept);
 //  - the application's menu handler for the item's name runs (Application::AddMenuHandler);
 //  - when there is none, or it returned false, the item's own Action runs.
 class MenuItem : public Object {
@@ -90,6 +94,7 @@ class MenuItem : public Object {
   void ForEachBelow(const std::function<void(MenuItem&)>& visit);
 
  private:
+  friend class MenuBar;
   friend class detail::MenuBarView;
 
   // The Qt actions that show this item, in every window and pop-up.
@@ -98,6 +103,10 @@ class MenuItem : public Object {
   void UpdateViews(const Apply& apply);
   // The windows' views of the bar above this item are built anew.
   void RebuildBarViews();
+  // The bar above this item, or nullptr.
+  MenuBar* Bar();
+  // The Qt actions take the item's enabled and visible states, each only when it differs.
+  void ShowStateInViews();
 
   std::string name_;
   std::string text_;
@@ -143,9 +152,25 @@ class MenuBar : public MenuItem {
   // Every item of the tree, depth first, in the order shown.
   void ForEachItem(const std::function<void(MenuItem&)>& visit) { ForEachBelow(visit); }
 
+  // While one lives, changes of the items' enabled and visible states stay in the tree; when the last
+  // one ends, every Qt action takes its item's final state at once. A menu title that is switched off
+  // and on again while the bar is in use makes Qt's bar lose track of its open menu.
+  class HeldViews {
+   public:
+    explicit HeldViews(const std::shared_ptr<MenuBar>& bar);
+    ~HeldViews();
+    HeldViews(const HeldViews&) = delete;
+    HeldViews& operator=(const HeldViews&) = delete;
+
+   private:
+    std::shared_ptr<MenuBar> bar_;
+  };
+
  private:
   friend class MenuItem;
   friend class detail::MenuBarView;
+
+  int held_ = 0;
 
   // The windows' Qt menu bars that show this bar; built anew when the tree changes shape.
   void RebuildWindowViews();

@@ -88,6 +88,12 @@ void ResetRuntimeForTests() {
   state.appObject.reset();
   state.quitCode.reset();
   state.handlingUnhandled = false;
+  // Qt keeps a quit asked outside its loop and ends the next loop at once, even a pop-up menu's or
+  // a dialog's; running the loop once clears it.
+  if (QCoreApplication::instance() != nullptr && !state.loopRunning) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+  }
 }
 
 std::string UnhandledExceptionMessage(const std::exception& error) {

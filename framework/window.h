@@ -69,9 +69,10 @@ class Window : public Object, public MenuHandlers {
   void SetMenuBar(std::shared_ptr<fw::MenuBar> bar);
 
   // Brings the menus up to date: every item with AutoEnable on is enabled, then the standard edit
-  // items follow the focused text field, then EnableMenuItems runs, then the items with a handler of
-  // this window are enabled. The framework calls it when the
-  // window is shown or becomes active, before one of its menus opens and before a shortcut is handled.
+  // items follow the window's text field (the focused one, or the one the bar took the focus from),
+  // then EnableMenuItems runs, then the items with a handler of this window are enabled. The Qt menus
+  // see only the final states. The framework calls it when the window is shown or becomes active,
+  // before one of its menus opens and before one of the bar's shortcuts is handled.
   void UpdateMenus();
 
   // Controls, registered by name (a control-array member by name and index), in creation order.

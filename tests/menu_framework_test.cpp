@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -334,6 +335,99 @@ TEST_F(MenuFramework, ShowingOrActivatingAWindowBringsItsMenusUpToDate) {
   EXPECT_TRUE(Item("Open")->Enabled());
 }
 
+// Counts the changes that reach each Qt action of a window's bar.
+class ActionChanges : public QObject {
+ public:
+  explicit ActionChanges(QMenuBar& bar) {
+    Watch(bar);
+  }
+  std::map<QString, int> counts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ActionChanged) {
+      ++counts[static_cast<QActionEvent*>(event)->action()->text()];
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Watch(QWidget& menu) {
+    menu.installEventFilter(this);
+    for (QAction* action : menu.actions()) {
+      if (QMenu* sub = action->menu<QMenu*>()) {
+        Watch(*sub);
+      }
+    }
+  }
+};
+
+TEST_F(MenuFramework, AnUpdateSetsEachQtActionOnceWithItsFinalState) {
+  auto window = NewWindow();
+  // The window's pass turns off a title and an item that auto-enable turns on.
+  window->onEnableMenuItems = [&](TestWindow&) {
+    Item("ViewMenu")->SetEnabled(false);
+    Item("Zoom50")->SetEnabled(false);
+    Item("Open")->SetEnabled(false);
+    Item("Open")->SetEnabled(true);
+  };
+  ActionChanges changes(*window->Widget()->menuBar());
+
+  window->UpdateMenus();
+  // Without a focused field the edit items go off too; "Open" ends as it began and is not touched.
+  EXPECT_EQ(changes.counts, (std::map<QString, int>{{"View", 1}, {"50 %", 1}, {"Undo", 1}, {"Redo", 1}, {"Cut", 1},
+                                                     {"Copy", 1}, {"Paste", 1}, {"Clear", 1}, {"Select All", 1}}));
+  EXPECT_FALSE(FindAction(window->Widget()->menuBar(), "View")->isEnabled());
+  EXPECT_FALSE(FindAction(window->Widget()->menuBar(), "50 %")->isEnabled());
+
+  // Nothing changed since: the Qt menus are not touched at all.
+  changes.counts.clear();
+  window->UpdateMenus();
+  window->UpdateMenus();
+  EXPECT_EQ(changes.counts, (std::map<QString, int>{}));
+  EXPECT_FALSE(FindAction(window->Widget()->menuBar(), "View")->isEnabled());
+}
+
+TEST_F(MenuFramework, AnUpdateEndedByAnErrorStillShowsTheStatesReached) {
+  auto window = NewWindow();
+  window->onEnableMenuItems = [&](TestWindow&) {
+    Item("Close")->SetEnabled(false);
+    throw fw::NilObjectException("no item");
+  };
+  EXPECT_THROW(window->UpdateMenus(), fw::NilObjectException);
+  EXPECT_FALSE(FindAction(window->Widget()->menuBar(), "Close")->isEnabled());
+  // The views are not held any longer: a later change shows at once.
+  Item("Close")->SetEnabled(true);
+  EXPECT_TRUE(FindAction(window->Widget()->menuBar(), "Close")->isEnabled());
+}
+
+TEST_F(MenuFramework, TypingIntoAFieldBringsNoMenuUpToDate) {
+  auto window = ActiveWindow();
+  CountHandlers({"Open", "Close", "Save", "Quit", "EditUndo", "EditRedo", "Zoom100"});
+  window->field->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), window->field);
+  const int before = window->enableMenuItemsCount;
+
+  // Every key of the bar's shortcuts, typed plainly, with Shift, and with Alt.
+  QTest::keyClicks(window->field, "owsqzxcva+");
+  QTest::keyClicks(window->field, "OWZ", Qt::ShiftModifier);
+  QTest::keyClick(window->field, Qt::Key_O, Qt::AltModifier);
+  QTest::keyClick(window->field, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(window->field->text().startsWith("owsqzxcva+OWZ")) << window->field->text().toStdString();
+  EXPECT_EQ(window->enableMenuItemsCount, before);
+  EXPECT_TRUE(handled_.empty());
+
+  // The shortcuts themselves bring the menus up to date first, each once.
+  QTest::keyClick(window->field, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(window->enableMenuItemsCount, before + 1);
+  QTest::keyClick(window->field, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(window->enableMenuItemsCount, before + 2);
+  EXPECT_EQ(handled_, (std::map<std::string, int>{{"Open", 1}, {"Zoom100", 1}}));
+  // "+" typed with Shift, as on many keyboards, is the same shortcut to the desktop's key mapping.
+  QTest::keyClick(window->field, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(window->enableMenuItemsCount, before + 3);
+}
+
 TEST_F(MenuFramework, AShortcutSeesTheMenusAsTheyAreAtThatMoment) {
   auto window = ActiveWindow();
   CountHandlers({"Open", "Close"});
@@ -534,6 +628,48 @@ INSTANTIATE_TEST_SUITE_P(
                               "clip"}),
     [](const auto& test) { return std::string(test.param.what); });
 
+TEST_F(MenuFramework, WhileTheBarHoldsTheFocusTheEditCommandsActOnTheFieldItCameFrom) {
+  auto window = ActiveWindow();
+  QApplication::clipboard()->setText("clip");
+  window->field->setText("hello world");
+  window->field->setFocus();
+  window->field->setSelection(11, -5);  // "world", chosen backwards
+  ASSERT_EQ(QApplication::focusWidget(), window->field);
+
+  // The bar takes the focus as it does when a person opens it from the keyboard.
+  QMenuBar* qtBar = window->Widget()->menuBar();
+  qtBar->setFocus(Qt::MenuBarFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), qtBar);
+  EXPECT_EQ(window->field->selectedText(), "world");
+  EXPECT_EQ(window->field->cursorPosition(), 6);
+
+  window->UpdateMenus();
+  std::vector<std::string> enabled;
+  for (const char* name : {"EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
+    if (FindAction(qtBar, QString::fromStdString(Item(name)->Text()))->isEnabled()) {
+      enabled.push_back(name);
+    }
+  }
+  EXPECT_EQ(enabled, (std::vector<std::string>{"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}));
+
+  FindAction(qtBar, "Copy")->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "world");
+  FindAction(qtBar, "Cut")->trigger();
+  EXPECT_EQ(window->field->text(), "hello ");
+}
+
+TEST_F(MenuFramework, AFieldOfAnotherWindowIsNotTheEditTarget) {
+  auto window = ActiveWindow();
+  auto other = ActiveWindow();
+  other->field->setText("other");
+  other->field->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), other->field);
+  window->UpdateMenus();
+  EXPECT_FALSE(Item("EditSelectAll")->Enabled());
+  other->UpdateMenus();
+  EXPECT_TRUE(Item("EditSelectAll")->Enabled());
+}
+
 TEST_F(MenuFramework, WithoutAFocusedFieldAnEditItemGoesToTheApplication) {
   CountHandlers({"EditCopy"});
   Item("EditCopy")->Choose();
@@ -575,7 +711,10 @@ TEST_F(MenuFramework, TheQtPopUpMirrorsTheChildrenAndReturnsTheItemChosen) {
   Item("Save")->SetVisible(false);
   QStringList shown;
   std::vector<bool> enabled;
-  QTimer::singleShot(0, [&] {
+  // The timer belongs to this test: it ends with it, and cannot fire into a later test that runs
+  // in the same process.
+  QObject thisTest;
+  QTimer::singleShot(0, &thisTest, [&] {
     auto* popUp = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(popUp, nullptr);
     for (const QAction* action : popUp->actions()) {

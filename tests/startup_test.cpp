@@ -1,4 +1,9 @@
+#include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "framework/desktop.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +28,20 @@ TEST_F(StartupRoad, WithoutProductFolderTheMessageIsShownAndTheProgramEndsWithZe
   EXPECT_EQ(desktop->messages, std::vector<std::string>{kMissingMessage});
   EXPECT_FALSE(WindowP::Instance()->Widget()->isVisible());
   EXPECT_FALSE(std::filesystem::exists(ProductFolder()));
+}
+
+TEST_F(StartupRoad, AMessageBoxCarriesTheApplicationsTitle) {
+  fw::QtDesktop qtDesktop;
+  QString title;
+  QObject thisTest;
+  QTimer::singleShot(0, &thisTest, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      title = box->windowTitle();
+      box->accept();
+    }
+  });
+  qtDesktop.ShowMessage(kMissingMessage);
+  EXPECT_EQ(title, "Quillora");
 }
 
 TEST_F(StartupRoad, AProductFolderWithoutTheFileEndsTheSameWay) {

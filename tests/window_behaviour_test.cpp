@@ -1,5 +1,11 @@
+#include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTest>
+
+#include <cmath>
+#include <iostream>
+#include <map>
 
 #include "app/app.h"
 #include "menus/window1.h"
@@ -186,6 +192,23 @@ INSTANTIATE_TEST_SUITE_P(Presses, Arrows,
                                            ArrowCase{"", true, "1"}, ArrowCase{"2147483647", true, "2147483647"},
                                            ArrowCase{"-2147483648", false, "1"}));
 
+// A press replaces the text also when the number stays: a selected number is no longer selected and
+// the caret stands at the end, as after any other press.
+TEST_P(Arrows, ReplaceTheTextOnEveryPress) {
+  auto w = W();
+  auto* field = qobject_cast<QLineEdit*>(w->MaxFieldA1()->Widget());
+  ASSERT_NE(field, nullptr);
+  w->MaxFieldA1()->SetText(GetParam().text);
+  field->selectAll();
+  if (GetParam().up) {
+    w->UpDownArrowsA1_Up(*w->UpDownArrowsA1());
+  } else {
+    w->UpDownArrowsA1_Down(*w->UpDownArrowsA1());
+  }
+  EXPECT_FALSE(field->hasSelectedText());
+  EXPECT_EQ(field->cursorPosition(), field->text().size());
+}
+
 TEST_F(WindowBehaviour, TheMaskComesWithTheFirstSelectionChangeAndLimitsTyping) {
   OpenWith(kValidLegacy);
   auto w = W();
@@ -198,6 +221,62 @@ TEST_F(WindowBehaviour, TheMaskComesWithTheFirstSelectionChangeAndLimitsTyping) 
   QTest::keyClicks(field, "98765");
   EXPECT_EQ(w->MaxFieldA1()->Mask(), "###");
   EXPECT_EQ(w->MaxFieldA1()->Text(), "987");
+}
+
+// ---- Display-only fields ----
+
+// Contrast as accessibility checks measure it, from 1 to 21.
+double ContrastRatio(QRgb a, QRgb b) {
+  const auto luminance = [](QRgb c) {
+    const auto linear = [](int v) {
+      const double x = v / 255.0;
+      return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+  };
+  const double la = luminance(a) + 0.05;
+  const double lb = luminance(b) + 0.05;
+  return std::max(la, lb) / std::min(la, lb);
+}
+
+// The text of the four display-only fields, disabled by design, is drawn readable: its darkest pixel
+// against the field's most common colour reaches 4.5:1, but stays below the enabled text's contrast.
+TEST_F(WindowBehaviour, DisabledFieldsDrawTheirTextReadableAndStillDisabled) {
+  OpenWith(kValidLegacy);
+  auto w = W();
+  w->LastFieldD1()->SetText("backup-2026-12-01.zip");
+  w->LastFieldD2()->SetText("2026-12-01");
+  std::vector<std::string> disabled;
+  for (size_t i = 0; i < w->ControlCount(); ++i) {
+    auto* field = dynamic_cast<fw::TextField*>(w->ControlAt(i).get());
+    if (field == nullptr || field->Widget()->isEnabled() || field->Widget()->isHidden()) {
+      continue;
+    }
+    disabled.push_back(field->Name());
+    const QImage image = field->Widget()->grab().toImage();
+    std::map<QRgb, int> counts;
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+        ++counts[pixel];
+        if (qGray(pixel) < qGray(darkest)) {
+          darkest = pixel;
+        }
+      }
+    }
+    const QRgb back = std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first;
+    const double drawn = ContrastRatio(darkest, back);
+    EXPECT_GE(drawn, 4.5) << field->Name();
+    const QPalette& palette = field->Widget()->palette();
+    const double enabled = ContrastRatio(palette.color(QPalette::Active, QPalette::Text).rgb(),
+                                         palette.color(QPalette::Active, QPalette::Base).rgb());
+    EXPECT_LT(drawn, enabled - 3) << field->Name();
+    std::cout << field->Name() << ": text " << QColor(darkest).name().toStdString() << " on "
+              << QColor(back).name().toStdString() << ", contrast " << drawn << ":1\n";
+  }
+  std::ranges::sort(disabled);
+  EXPECT_EQ(disabled, (std::vector<std::string>{"DefaultFieldB1", "DefaultFieldD1", "LastFieldD1", "LastFieldD2"}));
 }
 
 // ---- Help tags ----

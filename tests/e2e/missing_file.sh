@@ -8,6 +8,8 @@ pid=$!
 
 box=$(wait_for_window "$pid" ".") || fail "no message box appeared"
 screenshot "$out/missing_file.png"
+title=$(xdotool getwindowname "$box")
+[ "$title" = Quillora ] || fail "the message box is titled '$title', expected 'Quillora'"
 xdotool search --all --onlyvisible --pid "$pid" --name "^Preferences$" >/dev/null 2>&1 &&
   fail "the Preferences window appeared"
 xdotool windowactivate --sync "$box" key --clearmodifiers Return 2>/dev/null ||

@@ -112,3 +112,60 @@ VALID_LEGACY_REST=(1 "" 0 1 25 1 "My image" 6 1 80 0 "someone@example.com" "me@e
 write_valid_legacy() {
   write_legacy_cr "$data/Quillora/Preferences.txt" "$1" "$2" "${VALID_LEGACY_REST[@]}"
 }
+
+# Prints "x y" of each menu open below the window's menu bar (Qt's pop-up windows of the process),
+# left to right.
+open_menus() {
+  local pid=$1 window=$2 id
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local top=$((Y - 40)) bottom=$((Y + 60))
+  for id in $(xdotool search --all --onlyvisible --pid "$pid" --class . 2>/dev/null); do
+    [ "$id" = "$window" ] && continue
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$Y" -ge "$top" ] && [ "$Y" -le "$bottom" ] && [ "$HEIGHT" -gt 20 ] && echo "$X $Y"
+  done | sort -n
+}
+
+# Waits a moment for exactly one open menu and prints its left edge; fails otherwise.
+open_menu_x() {
+  local pid=$1 window=$2 menus=""
+  for _ in $(seq 20); do
+    menus=$(open_menus "$pid" "$window")
+    [ "$(printf '%s' "$menus" | grep -c .)" = 1 ] && break
+    sleep 0.1
+  done
+  [ "$(printf '%s' "$menus" | grep -c .)" = 1 ] || fail "expected one open menu, found: '${menus}'"
+  echo "${menus%% *}"
+}
+
+# Presses keys in the window, then lets the program catch up.
+press() {
+  xdotool key --clearmodifiers "$@"
+  sleep 0.4
+}
+
+# How much a region WxH+X+Y differs between two screenshots: the root mean square of the colour
+# differences, from 0 (alike) to 1.
+region_difference() {
+  local a b
+  a=$(mktemp --suffix=.png)
+  b=$(mktemp --suffix=.png)
+  convert "$1" -crop "$3" +repage "$a"
+  convert "$2" -crop "$3" +repage "$b"
+  compare -metric RMSE "$a" "$b" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+  rm -f "$a" "$b"
+}
+
+# Writes the legacy file from the arguments (one a line, carriage-return endings), starts the program
+# on it with its log in $out/NAME.log, and waits for the Preferences window, active; sets $pid and
+# $window.
+open_preferences() {
+  local log=$1
+  shift
+  write_legacy_cr "$data/Quillora/Preferences.txt" "$@"
+  XDG_DATA_HOME="$data" "$program" >"$out/$log.log" 2>&1 &
+  pid=$!
+  window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
+  sleep 1
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+}
