@@ -3,10 +3,12 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/menu_handlers.h"
@@ -104,9 +106,18 @@ class Window : public Object, public MenuHandlers {
     std::shared_ptr<Object> object;
   };
 
+  // Looks names up without making a text of the name asked for.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   QPointer<QMainWindow> widget_;
   QWidget* content_ = nullptr;
   std::vector<Registered> controls_;
+  // The positions in controls_ of each name's controls, in creation order: handlers that run
+  // several times a second look their controls up by name.
+  std::unordered_map<std::string, std::vector<size_t>, NameHash, std::equal_to<>> positionsByName_;
   std::shared_ptr<fw::MenuBar> menuBar_;
   std::string title_;
   int32_t width_ = 0;

@@ -15,14 +15,14 @@ const char* DefaultNameProblem(const std::string& name) {
   if (length < 4 || length >= 100) {
     return "Too short or too long";
   }
-  if (fw::Left(name, 1) == fw::Chr(32)) {
+  if (name.front() == ' ') {
     return "No space as the first letter";
   }
   // "*", ".", the double quotation mark, "&", "(", ")", "+", "<", ">", "/", the vertical bar, "?".
-  for (int32_t code : {42, 46, 34, 38, 40, 41, 43, 60, 62, 47, 124, 63}) {
-    if (fw::InStr(name, fw::Chr(code)) > 0) {
-      return "At least one illegal character is used";
-    }
+  // Each is one byte that is never part of another UTF-8 character, so a byte search finds it; it
+  // runs four times a second for each name.
+  if (name.find_first_of("*.\"&()+<>/|?") != std::string::npos) {
+    return "At least one illegal character is used";
   }
   return nullptr;
 }
