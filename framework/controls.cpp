@@ -279,6 +279,7 @@ void RectControl::SetEnabled(bool value) {
     return;
   }
   enabled_ = value;
+  NoteChange();
   if (widget_) {
     widget_->setEnabled(value);
   }
@@ -296,6 +297,7 @@ void RectControl::SetHelpTag(const std::string& value) {
     return;
   }
   helpTag_ = value;
+  NoteChange();
   if (widget_) {
     widget_->setToolTip(ToQt(value));
   }
@@ -628,6 +630,7 @@ void Label::SetText(const std::string& text) {
   const QString value = ToQt(text);
   if (label->text() != value) {
     label->setText(value);
+    NoteChange();
   }
 }
 
@@ -694,6 +697,7 @@ QWidget* TextField::MakeWidget() {
   field->setContextMenuPolicy(Qt::NoContextMenu);
   QObject::connect(field, &QLineEdit::cursorPositionChanged, Link(), [this] { RaiseEventFromDesktop(kSelChange); });
   QObject::connect(field, &QLineEdit::selectionChanged, Link(), [this] { RaiseEventFromDesktop(kSelChange); });
+  QObject::connect(field, &QLineEdit::textChanged, Link(), [this] { NoteChange(); });
   return field;
 }
 
@@ -751,6 +755,7 @@ void TextField::SetText(const std::string& text) {
   }
   const QSignalBlocker blocker(field);
   field->setText(value);
+  NoteChange();
 }
 
 int32_t TextField::Alignment() const { return alignment_; }

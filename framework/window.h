@@ -41,6 +41,10 @@ class Window : public Object, public MenuHandlers {
   // instance (keyed by the class's name) and puts it into the framework's window list.
   void Constructor();
   bool IsConstructed() const { return constructed_; }
+  // Counts changes to the texts, help tags and enabled states of the window's controls, by code or
+  // by a person: code that runs again and again can tell that nothing it reads or writes changed.
+  uint64_t ControlChanges() const { return controlChanges_; }
+  void NoteControlChange() { ++controlChanges_; }
 
   // Window events.
   virtual void Layout() {}
@@ -133,6 +137,7 @@ class Window : public Object, public MenuHandlers {
   bool maximizeButton_ = true;
   bool positioned_ = false;
   bool constructed_ = false;
+  uint64_t controlChanges_ = 0;
   bool sizePending_ = false;
   bool opened_ = false;
 };
