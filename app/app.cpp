@@ -1,5 +1,8 @@
 #include "app/app.h"
 
+#include <algorithm>
+#include <array>
+
 #include "framework/desktop.h"
 #include "framework/runtime.h"
 #include "framework/text.h"
@@ -63,12 +66,8 @@ void App::ReadLegacyFile() {
   // longer one starts another pass, whose values win.
   // Each line is read into its member and trimmed there, so a long file costs no allocation per
   // line; the line ending that trimming would remove again is not appended.
-  while (!stream->EndOfFile()) {
-    for (std::string App::*position : LegacyPositions()) {
-      std::string& value = this->*position;
-      stream->ReadLine(value);
-      fw::TrimInPlace(value);
-    }
-  }
+  std::array<std::string*, 29> values{};
+  std::ranges::transform(LegacyPositions(), values.begin(), [this](std::string App::*position) { return &(this->*position); });
+  stream->ReadInPasses(values.data(), values.size());
   stream->Close();
 }

@@ -59,21 +59,15 @@ void WriteSample(const fs::path& path) {
 // Starts the peak over from the present use where the system allows it.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// The settings import's loop: passes of 29 reads while the stream is not at its end, each line read
-// into the value's own storage and trimmed there; the last pass wins.
-size_t ReadAsTheImport(const fw::FolderItem& item) {
+// The settings import's read (App::ReadLegacyFile): passes of 29 lines while the stream is not at its
+// end, each line trimmed into the value's own storage; the last pass wins.
+void ReadAsTheImport(const fw::FolderItem& item) {
   std::array<std::string, 29> values;
-  size_t reads = 0;
+  std::array<std::string*, 29> into{};
+  std::ranges::transform(values, into.begin(), [](std::string& value) { return &value; });
   const auto stream = fw::TextInputStream::Open(item);
-  while (!stream->EndOfFile()) {
-    for (auto& value : values) {
-      stream->ReadLine(value);
-      fw::TrimInPlace(value);
-      ++reads;
-    }
-  }
+  stream->ReadInPasses(into.data(), into.size());
   stream->Close();
-  return reads;
 }
 
 // Runs `wc -l FILE` as a process of its own, no shell between, its output discarded.
@@ -137,11 +131,11 @@ int main(int argc, char** argv) {
     const long baseKb = PeakResidentKb();
     ResetPeak();
     const long startKb = std::min(baseKb, PeakResidentKb());
-    const size_t reads = ReadAsTheImport(item);
+    ReadAsTheImport(item);
     const long growthKb = PeakResidentKb() - startKb;
 
-    std::printf("file: %s, %.1f MB, %zu reads in passes of 29\n", file.c_str(),
-                static_cast<double>(fs::file_size(file)) / 1e6, reads);
+    std::printf("file: %s, %.1f MB, read in passes of 29\n", file.c_str(),
+                static_cast<double>(fs::file_size(file)) / 1e6);
     std::printf("peak_growth_kb=%ld\n", growthKb);
     for (int pair = 0; pair < pairs; ++pair) {
       long long importUs = 0, countUs = 0;

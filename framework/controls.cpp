@@ -293,6 +293,7 @@ void RectControl::SetEnabled(bool value) {
     return;
   }
   enabled_ = value;
+  NoteChange();
   if (widget_) {
     widget_->setEnabled(value);
   }
@@ -310,6 +311,7 @@ void RectControl::SetHelpTag(const std::string& value) {
     return;
   }
   helpTag_ = value;
+  NoteChange();
   if (widget_) {
     widget_->setToolTip(ToQt(value));
   }
@@ -642,6 +644,7 @@ void Label::SetText(const std::string& text) {
   const QString value = ToQt(text);
   if (label->text() != value) {
     label->setText(value);
+    NoteChange();
   }
 }
 
@@ -748,6 +751,7 @@ QWidget* TextField::MakeWidget() {
   field->setContextMenuPolicy(Qt::NoContextMenu);
   QObject::connect(field, &QLineEdit::cursorPositionChanged, Link(), [this] { RaiseEventFromDesktop(kSelChange); });
   QObject::connect(field, &QLineEdit::selectionChanged, Link(), [this] { RaiseEventFromDesktop(kSelChange); });
+  QObject::connect(field, &QLineEdit::textChanged, Link(), [this] { NoteChange(); });
   return field;
 }
 
@@ -807,6 +811,7 @@ void TextField::SetText(const std::string& text) {
   }
   const QSignalBlocker blocker(field);
   field->setText(value);
+  NoteChange();
 }
 
 int32_t TextField::Alignment() const { return alignment_; }

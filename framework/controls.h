@@ -35,6 +35,14 @@ class Control : public Object {
   Window* TrueWindow() const { return window_; }
   void SetWindow(Window* window) { window_ = window; }
 
+ protected:
+  // Counts a change to what the control shows on its window (Window::ControlChanges).
+  void NoteChange() const {
+    if (window_ != nullptr) {
+      window_->NoteControlChange();
+    }
+  }
+
  private:
   std::string name_;
   int32_t index_ = kNoArrayIndex;

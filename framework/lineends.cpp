@@ -3,6 +3,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define FW_LINEENDS_AVX2 1
+#endif
 
 namespace fw::lineends {
 
@@ -14,13 +18,53 @@ constexpr uint64_t ZeroBytes(uint64_t word) {
   return ~(((word & low7) + low7) | word | low7);
 }
 
+// The bytes at or after `ascii` in block `i`, whose high bits do not count.
+constexpr uint64_t Beyond(size_t i, size_t ascii) {
+  const size_t start = BlockSize * i;
+  if (ascii >= start + BlockSize) {
+    return 0;
+  }
+  return ascii <= start ? ~uint64_t{0} : ~uint64_t{0} << (ascii - start);
+}
+
+#if defined(FW_LINEENDS_AVX2)
+// Two 32-byte steps a block where the processor has them: the search is a fair share of reading a
+// long file.
+__attribute__((target("avx2"))) bool MarkAvx2(const char* data, size_t blocks, uint64_t* marks, size_t ascii) {
+  const __m256i lineFeed = _mm256_set1_epi8('\n');
+  const __m256i carriageReturn = _mm256_set1_epi8('\r');
+  uint64_t high = 0;
+  for (size_t i = 0; i < blocks; ++i) {
+    const char* block = data + BlockSize * i;
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block));
+    const __m256i upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32));
+    const __m256i lowEnds = _mm256_or_si256(_mm256_cmpeq_epi8(low, lineFeed), _mm256_cmpeq_epi8(low, carriageReturn));
+    const __m256i upperEnds =
+        _mm256_or_si256(_mm256_cmpeq_epi8(upper, lineFeed), _mm256_cmpeq_epi8(upper, carriageReturn));
+    marks[i] = static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(lowEnds))) |
+               static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(upperEnds))) << 32;
+    const uint64_t highBits = static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(low))) |
+                              static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(upper))) << 32;
+    high |= highBits & ~Beyond(i, ascii);
+  }
+  return high == 0;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 }  // namespace
 
-void MarkPortable(const char* data, size_t blocks, uint64_t* marks) {
+bool MarkPortable(const char* data, size_t blocks, uint64_t* marks, size_t ascii) {
   constexpr uint64_t ones = 0x0101010101010101ULL;
+  bool plain = true;
   for (size_t i = 0; i < blocks; ++i) {
     const char* block = data + BlockSize * i;
     uint64_t blockMarks = 0;
+    uint64_t highBits = 0;
     for (size_t k = 0; k < BlockSize / 8; ++k) {
       // Byte b of the block is byte b of the word on every processor (the compiler makes it one load).
       uint64_t word = 0;
@@ -30,26 +74,39 @@ void MarkPortable(const char* data, size_t blocks, uint64_t* marks) {
       const uint64_t ends = (ZeroBytes(word ^ (ones * '\n')) | ZeroBytes(word ^ (ones * '\r'))) >> 7;
       // Gathers the low bit of each byte into the top byte, byte b to bit 56 + b.
       blockMarks |= ((ends * 0x0102040810204080ULL) >> 56) << (8 * k);
+      highBits |= (((word >> 7) & ones) * 0x0102040810204080ULL >> 56) << (8 * k);
     }
     marks[i] = blockMarks;
+    plain = plain && (highBits & ~Beyond(i, ascii)) == 0;
   }
+  return plain;
 }
 
-void Mark(const char* data, size_t blocks, uint64_t* marks) {
+bool Mark(const char* data, size_t blocks, uint64_t* marks, size_t ascii) {
+#if defined(FW_LINEENDS_AVX2)
+  if (HasAvx2()) {
+    return MarkAvx2(data, blocks, marks, ascii);
+  }
+#endif
 #if defined(__SSE2__)
   const __m128i lineFeed = _mm_set1_epi8('\n');
   const __m128i carriageReturn = _mm_set1_epi8('\r');
+  uint64_t high = 0;
   for (size_t i = 0; i < blocks; ++i) {
     uint64_t blockMarks = 0;
+    uint64_t highBits = 0;
     for (size_t k = 0; k < BlockSize / 16; ++k) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + BlockSize * i + 16 * k));
       const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeed), _mm_cmpeq_epi8(bytes, carriageReturn));
       blockMarks |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(ends))) << (16 * k);
+      highBits |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(bytes))) << (16 * k);
     }
     marks[i] = blockMarks;
+    high |= highBits & ~Beyond(i, ascii);
   }
+  return high == 0;
 #else
-  MarkPortable(data, blocks, marks);
+  return MarkPortable(data, blocks, marks, ascii);
 #endif
 }
 

@@ -9,10 +9,11 @@ namespace fw::lineends {
 inline constexpr size_t BlockSize = 64;
 
 // For each 64-byte block of the data, one word of marks: bit k of marks[i] is set when byte k of
-// block i is a line feed or a carriage return.
-void Mark(const char* data, size_t blocks, uint64_t* marks);
+// block i is a line feed or a carriage return. In the same pass, so that the data is read once:
+// whether the first `ascii` bytes are all plain ASCII (below 0x80).
+bool Mark(const char* data, size_t blocks, uint64_t* marks, size_t ascii = 0);
 
 // The same, in plain C++ for every processor; Mark uses it where no vector instructions serve.
-void MarkPortable(const char* data, size_t blocks, uint64_t* marks);
+bool MarkPortable(const char* data, size_t blocks, uint64_t* marks, size_t ascii = 0);
 
 }  // namespace fw::lineends

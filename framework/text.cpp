@@ -16,8 +16,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool IsTrimmed(char c) { return IsBlank(c) || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
 size_t SkipBlanks(std::string_view text, size_t at) {
   while (at < text.size() && IsBlank(text[at])) {
     ++at;
@@ -207,10 +205,10 @@ namespace {
 std::pair<size_t, size_t> TrimmedRange(std::string_view text) {
   size_t begin = 0;
   size_t end = text.size();
-  while (begin < end && IsTrimmed(text[begin])) {
+  while (begin < end && IsTrimmedByte(text[begin])) {
     ++begin;
   }
-  while (end > begin && IsTrimmed(text[end - 1])) {
+  while (end > begin && IsTrimmedByte(text[end - 1])) {
     --end;
   }
   return {begin, end};
@@ -224,7 +222,7 @@ std::string Trim(std::string_view text) {
 
 void TrimInPlace(std::string& text) {
   // Nearly every value read from a file has nothing to trim: it is left without a library call.
-  if (text.empty() || (!IsTrimmed(text.front()) && !IsTrimmed(text.back()))) {
+  if (text.empty() || (!IsTrimmedByte(text.front()) && !IsTrimmedByte(text.back()))) {
     return;
   }
   const auto [begin, end] = TrimmedRange(text);

@@ -22,6 +22,10 @@ bool IsNumeric(std::string_view text);
 // Decimal text of an integer.
 std::string Str(int64_t value);
 
+// Whether Trim removes the byte where it stands at an end: a blank, a tab or a line-end character
+// (line feed, carriage return, vertical tab, form feed).
+inline bool IsTrimmedByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // The text without blanks, tabs and line-end characters at both ends.
 std::string Trim(std::string_view text);
 // The same trimming done on the text itself, keeping its storage.

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -22,14 +24,6 @@ constexpr size_t kBlock = lineends::BlockSize;
 
 std::string Describe(const char* action, const std::string& path, int errorNumber) {
   return std::string(action) + " \"" + path + "\": " + std::generic_category().message(errorNumber);
-}
-
-bool IsAscii(const char* data, size_t length) {
-  unsigned char any = 0;
-  for (size_t i = 0; i < length; ++i) {
-    any |= static_cast<unsigned char>(data[i]);
-  }
-  return any < 0x80;
 }
 
 // What a path names when it is not a regular file, for the error message.
@@ -150,11 +144,10 @@ bool TextInputStream::Fill() {
     }
     // Marks after the stop mark at length_ are never reached, so the bytes beyond the data may
     // be left from the chunk before.
-    lineends::Mark(data, length_ / kBlock + 1, marks_.get());
+    chunkAscii_ = lineends::Mark(data, length_ / kBlock + 1, marks_.get(), length_);
     marks_[length_ / kBlock] |= uint64_t{1} << (length_ % kBlock);
     markWord_ = position_ / kBlock;
     pendingMarks_ = marks_[markWord_] & (~uint64_t{0} << (position_ % kBlock));
-    chunkAscii_ = IsAscii(data, length_);
   }
   return true;
 }
@@ -165,6 +158,78 @@ std::string TextInputStream::ReadLine() {
   std::string line;
   ReadLine(line);
   return line;
+}
+
+void TextInputStream::ReadInPasses(std::string* const* into, size_t count) {
+  if (count == 0) {
+    return;
+  }
+  size_t slot = 0;
+  for (;;) {
+    if (slot == 0 && EndOfFile()) {
+      break;
+    }
+    if (position_ < length_ && chunkAscii_) {
+      slot = ReadPassLinesInChunk(into, count, slot);
+      if (slot == 0 && EndOfFile()) {
+        break;
+      }
+    }
+    // A line across chunks, in a chunk that is not plain ASCII, or none left in this pass.
+    ReadTrimmedLine(*into[slot]);
+    slot = slot + 1 == count ? 0 : slot + 1;
+  }
+}
+
+size_t TextInputStream::ReadPassLinesInChunk(std::string* const* into, size_t count, size_t slot) {
+  // Each text's latest line in this chunk, [begin, end); most are overwritten before the chunk ends.
+  if (latest_.size() != count) {
+    latest_.assign(count, {});
+  }
+  std::pair<size_t, size_t>* latest = latest_.data();
+  const char* data = buffer_.get();
+  const uint64_t* marks = marks_.get();
+  const size_t length = length_;
+  const size_t first = slot;
+  size_t lines = 0;
+  size_t position = position_;
+  size_t word = markWord_;
+  uint64_t pending = pendingMarks_;
+  while (position < length) {
+    while (pending == 0) {
+      pending = marks[++word];
+    }
+    const size_t end = word * kBlock + static_cast<size_t>(std::countr_zero(pending));
+    if (end == length) {
+      break;  // the line goes on in the next chunk
+    }
+    pending &= pending - 1;
+    latest[slot] = {position, end};
+    slot = slot + 1 == count ? 0 : slot + 1;
+    ++lines;
+    position = end + 1;
+    if (data[end] == '\r') {
+      if (position == length) {
+        pendingCarriageReturn_ = true;
+      } else if (data[position] == '\n') {
+        ++position;
+        while (pending == 0) {
+          pending = marks[++word];
+        }
+        pending &= pending - 1;
+      }
+    }
+  }
+  position_ = position;
+  markWord_ = word;
+  pendingMarks_ = pending;
+  // The texts given a line, in the order they were first given one.
+  for (size_t k = 0, at = first; k < std::min(lines, count); ++k, at = at + 1 == count ? 0 : at + 1) {
+    auto [begin, end] = latest[at];
+    TrimRange(data, begin, end);
+    Store(*into[at], data + begin, end - begin);
+  }
+  return slot;
 }
 
 bool TextInputStream::ReadLineOn(std::string& line, bool ascii, bool read) {

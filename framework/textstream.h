@@ -6,9 +6,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/folderitem.h"
 #include "framework/lineends.h"
+#include "framework/text.h"
 
 namespace fw {
 
@@ -37,6 +40,13 @@ class TextInputStream {
   // The same line into `into`, whose storage is reused: no allocation per line once it is large
   // enough. False, with `into` empty, when no line was left to read.
   bool ReadLine(std::string& into);
+  // The same, trimmed as Trim does: what the settings import stores. A plain line is trimmed before
+  // it is copied, so only the value itself is copied and it is not looked at again.
+  bool ReadTrimmedLine(std::string& into);
+  // Reads the rest of the file in passes of `count` lines, as ReadTrimmedLine into each text in turn
+  // while the file is not at its end before a pass: the texts hold the last pass, a short pass leaves
+  // the rest empty. Within a chunk only each text's latest line is copied, when the chunk is done.
+  void ReadInPasses(std::string* const* into, size_t count);
   void Close();
 
  private:
@@ -49,6 +59,14 @@ class TextInputStream {
   // Reads on where the inline path stops: at the end of the chunk, or in a chunk that is not
   // plain ASCII. `line` holds what was read of the line so far.
   bool ReadLineOn(std::string& line, bool ascii, bool read);
+  template <bool Trimmed>
+  bool ReadLineAs(std::string& into);
+  // The lines that end inside the present chunk, for ReadInPasses from text `slot` on; returns the
+  // next text's slot.
+  size_t ReadPassLinesInChunk(std::string* const* into, size_t count, size_t slot);
+  // Where a line of the chunk is left once trimmed: [begin, end) narrowed.
+  static void TrimRange(const char* data, size_t& begin, size_t& end);
+  static void Store(std::string& into, const char* from, size_t length);
   static void CopyShort(char* to, const char* from, size_t length);
 
   std::FILE* file_ = nullptr;
@@ -69,6 +87,8 @@ class TextInputStream {
   bool pendingCarriageReturn_ = false;
   bool exhausted_ = false;
   int readError_ = 0;
+  // ReadInPasses' line of each text in the present chunk.
+  std::vector<std::pair<size_t, size_t>> latest_;
 };
 
 // The offset of the next line feed or carriage return in the chunk, or length_ when none is left.
@@ -104,34 +124,67 @@ inline void TextInputStream::CopyShort(char* to, const char* from, size_t length
   }
 }
 
-// Inline for the common case, which is most of the cost of a long file: an ASCII line that ends
-// inside the chunk already read.
-inline bool TextInputStream::ReadLine(std::string& into) {
-  if (position_ >= length_ || !chunkAscii_) {
-    into.clear();
-    return ReadLineOn(into, true, false);
+inline void TextInputStream::TrimRange(const char* data, size_t& begin, size_t& end) {
+  while (begin < end && IsTrimmedByte(data[begin])) {
+    ++begin;
   }
-  const char* data = buffer_.get();
-  const size_t end = NextLineEnd();
-  const size_t length = end - position_;
+  while (end > begin && IsTrimmedByte(data[end - 1])) {
+    --end;
+  }
+}
+
+inline void TextInputStream::Store(std::string& into, const char* from, size_t length) {
   if (length <= into.size()) {
     // A text reused line after line is mostly long enough already: shortening it and copying in
     // place stays inline, where append is a library call.
     into.resize(length);
-    CopyShort(into.data(), data + position_, length);
+    CopyShort(into.data(), from, length);
   } else {
     // Lighter than assign, which must allow for a source inside the text itself.
     into.clear();
-    into.append(data + position_, length);
+    into.append(from, length);
   }
+}
+
+// Inline for the common case, which is most of the cost of a long file: an ASCII line that ends
+// inside the chunk already read.
+template <bool Trimmed>
+inline bool TextInputStream::ReadLineAs(std::string& into) {
+  if (position_ >= length_ || !chunkAscii_) {
+    into.clear();
+    const bool read = ReadLineOn(into, true, false);
+    if constexpr (Trimmed) {
+      TrimInPlace(into);
+    }
+    return read;
+  }
+  const char* data = buffer_.get();
+  const size_t end = NextLineEnd();
+  size_t begin = position_;
+  size_t last = end;
+  if constexpr (Trimmed) {
+    // A line that goes on in the next chunk is trimmed once it is whole.
+    if (end != length_) {
+      TrimRange(data, begin, last);
+    }
+  }
+  Store(into, data + begin, last - begin);
   position_ = end + 1;
   if (end == length_) {
-    return ReadLineOn(into, true, true);  // the line goes on in the next chunk
+    const bool read = ReadLineOn(into, true, true);  // the line goes on in the next chunk
+    if constexpr (Trimmed) {
+      TrimInPlace(into);
+    }
+    return read;
   }
   if (data[end] == '\r') {
     SkipLineFeedAfterCarriageReturn();
   }
   return true;
 }
+
+inline bool TextInputStream::ReadLine(std::string& into) { return ReadLineAs<false>(into); }
+
+inline bool TextInputStream::ReadTrimmedLine(std::string& into) { return ReadLineAs<true>(into); }
 
 }  // namespace fw

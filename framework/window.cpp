@@ -157,6 +157,7 @@ Window::Window() : widget_(new WindowWidget) {
 
 Window::~Window() {
   // The controls let go of their widgets before the Qt window deletes what is left.
+  positionsByName_.clear();
   controls_.clear();
   menuBar_.reset();
   delete widget_.data();
@@ -308,22 +309,22 @@ void Window::SetMenuBar(std::shared_ptr<fw::MenuBar> bar) {
 }
 
 void Window::AddControl(const std::string& name, std::shared_ptr<Object> control, int32_t index) {
+  positionsByName_[name].push_back(controls_.size());
   controls_.push_back(Registered{name, index, std::move(control)});
 }
 
 std::shared_ptr<Object> Window::ControlByName(std::string_view name) const {
-  for (const Registered& control : controls_) {
-    if (control.name == name) {
-      return control.object;
-    }
-  }
-  return nullptr;
+  const auto found = positionsByName_.find(name);
+  return found == positionsByName_.end() ? nullptr : controls_[found->second.front()].object;
 }
 
 std::shared_ptr<Object> Window::ControlByNameIndex(std::string_view name, int32_t index) const {
-  for (const Registered& control : controls_) {
-    if (control.name == name && control.index == index) {
-      return control.object;
+  const auto found = positionsByName_.find(name);
+  if (found != positionsByName_.end()) {
+    for (const size_t position : found->second) {
+      if (controls_[position].index == index) {
+        return controls_[position].object;
+      }
     }
   }
   return nullptr;

@@ -3,10 +3,12 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/menu_handlers.h"
@@ -39,6 +41,10 @@ class Window : public Object, public MenuHandlers {
   // instance (keyed by the class's name) and puts it into the framework's window list.
   void Constructor();
   bool IsConstructed() const { return constructed_; }
+  // Counts changes to the texts, help tags and enabled states of the window's controls, by code or
+  // by a person: code that runs again and again can tell that nothing it reads or writes changed.
+  uint64_t ControlChanges() const { return controlChanges_; }
+  void NoteControlChange() { ++controlChanges_; }
 
   // Window events.
   virtual void Layout() {}
@@ -105,9 +111,18 @@ class Window : public Object, public MenuHandlers {
     std::shared_ptr<Object> object;
   };
 
+  // Looks names up without making a text of the name asked for.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   QPointer<QMainWindow> widget_;
   QWidget* content_ = nullptr;
   std::vector<Registered> controls_;
+  // The positions in controls_ of each name's controls, in creation order: handlers that run
+  // several times a second look their controls up by name.
+  std::unordered_map<std::string, std::vector<size_t>, NameHash, std::equal_to<>> positionsByName_;
   std::shared_ptr<fw::MenuBar> menuBar_;
   std::string title_;
   int32_t width_ = 0;
@@ -123,6 +138,7 @@ class Window : public Object, public MenuHandlers {
   bool maximizeButton_ = true;
   bool positioned_ = false;
   bool constructed_ = false;
+  uint64_t controlChanges_ = 0;
   bool sizePending_ = false;
   bool opened_ = false;
 };

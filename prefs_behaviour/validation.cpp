@@ -15,14 +15,14 @@ const char* DefaultNameProblem(const std::string& name) {
   if (length < 4 || length >= 100) {
     return "Too short or too long";
   }
-  if (fw::Left(name, 1) == fw::Chr(32)) {
+  if (name.front() == ' ') {
     return "No space as the first letter";
   }
   // "*", ".", the double quotation mark, "&", "(", ")", "+", "<", ">", "/", the vertical bar, "?".
-  for (int32_t code : {42, 46, 34, 38, 40, 41, 43, 60, 62, 47, 124, 63}) {
-    if (fw::InStr(name, fw::Chr(code)) > 0) {
-      return "At least one illegal character is used";
-    }
+  // Each is one byte that is never part of another UTF-8 character, so a byte search finds it; it
+  // runs four times a second for each name.
+  if (name.find_first_of("*.\"&()+<>/|?") != std::string::npos) {
+    return "At least one illegal character is used";
   }
   return nullptr;
 }
@@ -48,21 +48,38 @@ bool MaxDisplayPasses(const std::string& text) {
 
 }  // namespace
 
-void WindowP::Timer3_Action(fw::Timer& /*control*/) { CheckDefaultName(NameFieldA1(), StaticText0a(), ValidFieldA2()); }
+template <class Check>
+void WindowP::RunEntryCheck(size_t check, Check run) {
+  if (ControlChanges() == entryChecksRan_[check]) {
+    return;
+  }
+  run();
+  entryChecksRan_[check] = ControlChanges();
+}
 
-void WindowP::Timer4_Action(fw::Timer& /*control*/) { CheckDefaultName(NameFieldA2(), StaticText0b(), ValidFieldA3()); }
+void WindowP::Timer3_Action(fw::Timer& /*control*/) {
+  RunEntryCheck(2, [this] { CheckDefaultName(NameFieldA1(), StaticText0a(), ValidFieldA2()); });
+}
+
+void WindowP::Timer4_Action(fw::Timer& /*control*/) {
+  RunEntryCheck(3, [this] { CheckDefaultName(NameFieldA2(), StaticText0b(), ValidFieldA3()); });
+}
 
 void WindowP::Timer2_Action(fw::Timer& /*control*/) {
-  const int maxDisplay = MaxDisplayPasses(MaxFieldA1()->Text()) ? 1 : 0;
-  const std::string format = FormatFieldB1()->Text();
-  const int exportFormat = (format.empty() || format == "0") ? 0 : 1;
-  const int textCopyName = ValidFieldA2()->Text() == "1" ? 1 : 0;
-  const int imageCopyName = ValidFieldA3()->Text() == "1" ? 1 : 0;
-  const bool allPass = maxDisplay == 1 && exportFormat == 1 && textCopyName == 1 && imageCopyName == 1;
-  OkayField0()->SetText(allPass ? "1" : "0");
+  RunEntryCheck(1, [this] {
+    const int maxDisplay = MaxDisplayPasses(MaxFieldA1()->Text()) ? 1 : 0;
+    const std::string format = FormatFieldB1()->Text();
+    const int exportFormat = (format.empty() || format == "0") ? 0 : 1;
+    const int textCopyName = ValidFieldA2()->Text() == "1" ? 1 : 0;
+    const int imageCopyName = ValidFieldA3()->Text() == "1" ? 1 : 0;
+    const bool allPass = maxDisplay == 1 && exportFormat == 1 && textCopyName == 1 && imageCopyName == 1;
+    OkayField0()->SetText(allPass ? "1" : "0");
+  });
 }
 
 void WindowP::Timer1_Action(fw::Timer& /*control*/) {
-  const std::string okay = OkayField0()->Text();
-  CloseButton1()->SetEnabled(!(okay.empty() || okay == "0"));
+  RunEntryCheck(0, [this] {
+    const std::string okay = OkayField0()->Text();
+    CloseButton1()->SetEnabled(!(okay.empty() || okay == "0"));
+  });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -108,4 +109,11 @@ class WindowP : public fw::Window {
   // The latest folders chosen with the Set buttons of the Export and Backup pages.
   std::shared_ptr<fw::FolderItem> MyFolder;
   std::shared_ptr<fw::FolderItem> BackupFolder;
+
+  // Runs entry check `check` (Timer1 to Timer4) unless no control of the window changed since it
+  // last ran: it would only write again the values the controls already hold.
+  template <class Check>
+  void RunEntryCheck(size_t check, Check run);
+  // The window's control changes when each entry check last ran; none has run yet.
+  std::array<uint64_t, 4> entryChecksRan_{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
 };

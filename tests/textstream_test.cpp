@@ -16,6 +16,7 @@
 #include "framework/errors.h"
 #include "framework/folderitem.h"
 #include "framework/lineends.h"
+#include "framework/text.h"
 #include "framework/textstream.h"
 #include "support/unprivileged.h"
 
@@ -72,7 +73,39 @@ class TextInputStreamTest : public testing::Test {
     return lines;
   }
 
-  // Each case's bytes, read both ways, give its lines.
+  // Reads as the settings import does, in passes of `count` texts that hold distinct text before.
+  static std::vector<std::string> ReadInPasses(const fw::FolderItem& item, size_t count) {
+    std::vector<std::string> texts;
+    for (size_t k = 0; k < count; ++k) {
+      texts.push_back("before " + std::to_string(k) + ", longer than any short-text buffer");
+    }
+    std::vector<std::string*> into;
+    for (std::string& text : texts) {
+      into.push_back(&text);
+    }
+    const auto stream = fw::TextInputStream::Open(item);
+    stream->ReadInPasses(into.data(), into.size());
+    EXPECT_TRUE(stream->EndOfFile());
+    return texts;
+  }
+
+  // What those texts hold after reading `lines`: the last pass, trimmed, the rest of a short pass
+  // empty; with no line at all, what they held before.
+  static std::vector<std::string> LastPass(const std::vector<std::string>& lines, size_t count) {
+    std::vector<std::string> texts;
+    for (size_t k = 0; k < count; ++k) {
+      texts.push_back("before " + std::to_string(k) + ", longer than any short-text buffer");
+    }
+    if (!lines.empty()) {
+      const size_t start = (lines.size() - 1) / count * count;
+      for (size_t k = 0; k < count; ++k) {
+        texts[k] = start + k < lines.size() ? fw::Trim(lines[start + k]) : "";
+      }
+    }
+    return texts;
+  }
+
+  // Each case's bytes, read every way, give its lines.
   template <class Cases>
   void ExpectLines(const Cases& cases) {
     for (const auto& c : cases) {
@@ -80,6 +113,10 @@ class TextInputStreamTest : public testing::Test {
       const fw::FolderItem item = Write(c.bytes);
       EXPECT_EQ(ReadAll(item), c.lines);
       EXPECT_EQ(ReadAllInto(item), c.lines);
+      for (size_t count : {1, 2, 3, 29}) {
+        SCOPED_TRACE("passes of " + std::to_string(count));
+        EXPECT_EQ(ReadInPasses(item, count), LastPass(c.lines, count));
+      }
     }
   }
 
@@ -330,6 +367,84 @@ TEST(TextInputStreamUnreadable, AFileInAFolderOfModeZeroRaisesPermissionDenied) 
   } catch (const fw::IOException& error) {
     EXPECT_EQ(error.ErrorNumber(), EACCES);
     EXPECT_NE(error.Message().find("Permission denied"), std::string::npos) << error.Message();
+  }
+}
+
+TEST_F(TextInputStreamTest, TrimmedLinesLoseBlanksTabsAndLineEndCharactersAtBothEndsOnly) {
+  const std::string fill(kChunk - 6, 'x');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> trimmed;
+  } const cases[] = {
+      {"blanks and tabs", " a b \t\n\tc\t\n", {"a b", "c"}},
+      {"vertical tab and form feed", "\va\f\n\f\vb \v", {"a", "b"}},
+      {"only blanks", "  \t \n\n \n", {"", "", ""}},
+      {"inner blanks kept", "1  2\t\t3\n", {"1  2\t\t3"}},
+      {"Mac OS Roman line", " \xCA" "caf\x8E \t\r\n", {"\xC2\xA0" "café"}},
+      {"UTF-8 line", "\t Café \r", {"Café"}},
+      {"blanks split by the chunk boundary", fill + "  a \t \t \n b \n", {fill + "  a", "b"}},
+      {"blanks at the start of the next chunk", fill + "\n  \t\t y\t\n", {fill, "y"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fw::FolderItem item = Write(c.bytes);
+    const auto stream = fw::TextInputStream::Open(item);
+    std::vector<std::string> lines;
+    std::string line = "left over";
+    while (stream->ReadTrimmedLine(line)) {
+      lines.push_back(line);
+    }
+    EXPECT_EQ(line, "");
+    EXPECT_EQ(lines, c.trimmed);
+    for (size_t count : {1, 2, 3}) {
+      SCOPED_TRACE("passes of " + std::to_string(count));
+      std::vector<std::string> raw;
+      for (const std::string& trimmed : c.trimmed) {
+        raw.push_back(" " + trimmed + "\t");
+      }
+      EXPECT_EQ(ReadInPasses(item, count), LastPass(raw, count));
+    }
+  }
+}
+
+TEST_F(TextInputStreamTest, PassesOverManyChunksKeepTheLastPass) {
+  // Distinct values of every short length, blanks around some, every kind of line ending, and a
+  // pass that starts in one chunk and ends in another; some chunks are not plain ASCII.
+  const char* const endings[] = {"\n", "\r\n", "\r"};
+  for (size_t lineCount : {size_t{40000}, size_t{40001}, size_t{40028}}) {
+    std::string bytes;
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < lineCount; ++i) {
+      std::string line = std::string(i % 5, ' ') + "v" + std::to_string(i) + std::string(i % 3, '\t');
+      if (i % 9001 == 4) {
+        line += "\xFF";  // Mac OS Roman: read as "ˇ"
+      }
+      bytes += line + endings[i % 3];
+      lines.push_back(i % 9001 == 4 ? line.substr(0, line.size() - 1) + "ˇ" : line);
+    }
+    ASSERT_GT(bytes.size(), 4 * kChunk);
+    SCOPED_TRACE(std::to_string(lineCount) + " lines");
+    const fw::FolderItem item = Write(bytes);
+    for (size_t count : {1, 7, 29}) {
+      SCOPED_TRACE("passes of " + std::to_string(count));
+      EXPECT_EQ(ReadInPasses(item, count), LastPass(lines, count));
+    }
+  }
+}
+
+TEST(LineEnds, TellsWhetherTheFirstBytesArePlainAscii) {
+  // One byte with its high bit set at `at`; the bytes from `ascii` on do not count.
+  constexpr size_t kBytes = 3 * fw::lineends::BlockSize;
+  for (size_t at : {0, 1, 31, 32, 63, 64, 100, 127, 128, 191}) {
+    for (size_t ascii : {size_t{0}, at, at + 1, kBytes}) {
+      std::string data(kBytes, 'a');
+      data[at] = '\x80';
+      uint64_t marks[3] = {};
+      SCOPED_TRACE("byte " + std::to_string(at) + ", " + std::to_string(ascii) + " bytes checked");
+      EXPECT_EQ(fw::lineends::Mark(data.data(), 3, marks, ascii), at >= ascii);
+      EXPECT_EQ(fw::lineends::MarkPortable(data.data(), 3, marks, ascii), at >= ascii);
+    }
   }
 }
 

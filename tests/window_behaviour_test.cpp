@@ -1,9 +1,11 @@
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <map>
 
@@ -152,6 +154,90 @@ TEST_F(WindowBehaviour, AnEditReachesQuitWithin750Milliseconds) {
   EXPECT_LE(clock.elapsed(), 750 + 250);  // three periods
   EXPECT_EQ(w->StaticText0b()->Text(), "");
   EXPECT_EQ(w->StaticText0b()->HelpTag(), "");
+}
+
+// One firing of each entry check, in the order the timers were made.
+void FireEntryChecks(WindowP& w) {
+  w.Timer2_Action(*w.Timer2());
+  w.Timer1_Action(*w.Timer1());
+  w.Timer3_Action(*w.Timer3());
+  w.Timer4_Action(*w.Timer4());
+}
+
+// The checks skip their work while nothing changed; a change to anything they read or write, by
+// code or by a person, is put right by the next firings as before.
+TEST_F(WindowBehaviour, AfterAnyChangeTheChecksShowWhatTheyAlwaysShowed) {
+  OpenWith(kValidLegacy);
+  auto w = W();
+  const struct {
+    const char* name;
+    std::function<void(WindowP&)> change;
+  } changes[] = {
+      {"flag set by code", [](WindowP& v) { v.ValidFieldA2()->SetText("0"); }},
+      {"other flag emptied by code", [](WindowP& v) { v.ValidFieldA3()->SetText(""); }},
+      {"mark set by code", [](WindowP& v) { v.StaticText0a()->SetText("x"); }},
+      {"other mark's help tag set by code", [](WindowP& v) { v.StaticText0b()->SetHelpTag("Too short or too long"); }},
+      {"okay flag cleared by code", [](WindowP& v) { v.OkayField0()->SetText("0"); }},
+      {"Quit disabled by code", [](WindowP& v) { v.CloseButton1()->SetEnabled(false); }},
+      {"name typed", [](WindowP& v) {
+         auto* field = qobject_cast<QLineEdit*>(v.NameFieldA1()->Widget());
+         field->setFocus();
+         field->end(false);
+         QTest::keyClicks(field, "s");
+       }},
+  };
+  for (int round = 0; round < 2; ++round) {
+    FireEntryChecks(*w);
+  }
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    c.change(*w);
+    for (int round = 0; round < 3; ++round) {
+      FireEntryChecks(*w);
+    }
+    EXPECT_EQ(w->ValidFieldA2()->Text(), "1");
+    EXPECT_EQ(w->ValidFieldA3()->Text(), "1");
+    for (const auto& mark : {w->StaticText0a(), w->StaticText0b()}) {
+      EXPECT_EQ(mark->Text(), "");
+      EXPECT_EQ(mark->HelpTag(), "");
+    }
+    EXPECT_EQ(w->OkayField0()->Text(), "1");
+    EXPECT_TRUE(w->CloseButton1()->Enabled());
+  }
+
+  // A name a person makes too short is marked, and Quit goes off, within the same firings.
+  auto* field = qobject_cast<QLineEdit*>(w->NameFieldA2()->Widget());
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, "ab");
+  for (int round = 0; round < 3; ++round) {
+    FireEntryChecks(*w);
+  }
+  EXPECT_EQ(w->StaticText0b()->Text(), "x");
+  EXPECT_EQ(w->StaticText0b()->HelpTag(), "Too short or too long");
+  EXPECT_EQ(w->ValidFieldA3()->Text(), "0");
+  EXPECT_EQ(w->OkayField0()->Text(), "0");
+  EXPECT_FALSE(w->CloseButton1()->Enabled());
+}
+
+// At rest, the checks look at no control: a mark changed behind the window's back stays.
+TEST_F(WindowBehaviour, AtRestTheChecksTouchNoControl) {
+  OpenWith(kValidLegacy);
+  auto w = W();
+  // The first firings write the flags, which the others read: two rounds settle them.
+  FireEntryChecks(*w);
+  FireEntryChecks(*w);
+  auto* mark = qobject_cast<QLabel*>(w->StaticText0a()->Widget());
+  ASSERT_NE(mark, nullptr);
+  mark->setText("untouched");
+  for (int round = 0; round < 3; ++round) {
+    FireEntryChecks(*w);
+  }
+  EXPECT_EQ(mark->text(), "untouched");
+  // Any change the window is told of makes them look again.
+  w->MaxFieldA1()->SetText("12");
+  FireEntryChecks(*w);
+  EXPECT_EQ(mark->text(), "");
 }
 
 TEST_F(WindowBehaviour, QuitEndsTheProgramWithZero) {

@@ -75,4 +75,31 @@ TEST(WindowShow, NothingGoesOnScreenOnceAQuitIsRequested) {
   fw::Desktop::Install(nullptr);
 }
 
+TEST(WindowControls, ByNameTheFirstRegisteredByNameAndIndexTheMember) {
+  auto window = std::make_shared<PlainWindow>(400, 300, false);
+  std::vector<std::shared_ptr<fw::Object>> made;
+  const struct {
+    const char* name;
+    int32_t index;
+  } registered[] = {{"Cells", 1}, {"Field", fw::kNoArrayIndex}, {"Cells", 0}, {"Cell", fw::kNoArrayIndex},
+                    {"Cells", 2}};
+  for (const auto& r : registered) {
+    made.push_back(std::make_shared<fw::Object>());
+    window->AddControl(r.name, made.back(), r.index);
+  }
+  EXPECT_EQ(window->ControlByName("Cells"), made[0]);
+  EXPECT_EQ(window->ControlByName("Field"), made[1]);
+  EXPECT_EQ(window->ControlByName("Cell"), made[3]);
+  EXPECT_EQ(window->ControlByNameIndex("Cells", 0), made[2]);
+  EXPECT_EQ(window->ControlByNameIndex("Cells", 1), made[0]);
+  EXPECT_EQ(window->ControlByNameIndex("Cells", 2), made[4]);
+  EXPECT_EQ(window->ControlByNameIndex("Cells", 3), nullptr);
+  EXPECT_EQ(window->ControlByNameIndex("Field", 0), nullptr);
+  EXPECT_EQ(window->ControlByName("Cel"), nullptr);
+  EXPECT_EQ(window->ControlByName("cells"), nullptr);
+  EXPECT_EQ(window->ControlByName(""), nullptr);
+  EXPECT_EQ(window->ControlCount(), 5u);
+  EXPECT_EQ(window->ControlAt(4), made[4]);
+}
+
 }  // namespace
