@@ -8,6 +8,7 @@
 #include "framework/folderitem.h"
 #include "framework/ref.h"
 #include "prefs_window/legacy_lines.h"
+#include "prefs_window/prefs_host.h"
 
 namespace fw {
 class EmbeddedSQLDatabase;
@@ -15,7 +16,7 @@ class EmbeddedSQLDatabase;
 
 // The application object: its Open and Close events, the one menu handler, and the values read
 // from the legacy settings file.
-class App : public fw::Application {
+class App : public fw::Application, public PrefsHost {
  public:
   static const fw::ClassInfo& ClassOf();
   const fw::ClassInfo& Class() const override { return ClassOf(); }
@@ -38,6 +39,11 @@ class App : public fw::Application {
 #define LINE(Line, Value, ...) std::string Value;
 #include "prefs_window/legacy_lines.def"
   std::shared_ptr<fw::EmbeddedSQLDatabase> myDB4;  // the settings database the settings writer uses
+
+  // The Preferences window's view of the application: AppTitle, dFdr and myDB4.
+  const std::string& ProductTitle() const override { return AppTitle; }
+  std::shared_ptr<fw::FolderItem> ProductFolder() const override { return dFdr; }
+  std::shared_ptr<fw::EmbeddedSQLDatabase>& SettingsDatabase() override { return myDB4; }
 
   // Line N of "Preferences.txt" is held by the member at position N - 1.
   static const std::array<std::string App::*, legacy::kLines>& LegacyPositions();

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app.h"
 #include "framework/database.h"
 #include "framework/desktop.h"
 #include "framework/runtime.h"
 #include "framework/text.h"
 #include "prefs_window/legacy_lines.h"
+#include "prefs_window/prefs_host.h"
 #include "prefs_window/windowp.h"
 
 namespace {
@@ -89,7 +89,7 @@ bool Present(const std::filesystem::path& path) {
 }  // namespace
 
 bool WindowP::RecordSettings() {
-  fw::Ref<fw::EmbeddedSQLDatabase> db = App::Instance()->myDB4;
+  fw::Ref<fw::EmbeddedSQLDatabase> db = PrefsHost::Instance()->SettingsDatabase();
   fw::Ref<fw::RecordSet> rs = db->SQLSelect("SELECT * FROM Prefs");
   if (!rs) {
     fw::MsgBox(kWriteFailed);
@@ -126,8 +126,8 @@ void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
   if (!CloseButton1()->Enabled()) {
     return;
   }
-  fw::Ref<App> app = App::Instance();
-  auto file = fw::Ref<fw::FolderItem>(fw::Ref<fw::FolderItem>(app->dFdr)->Child("Settings.sqlite"));
+  fw::Ref<PrefsHost> host = PrefsHost::Instance();
+  auto file = fw::Ref<fw::FolderItem>(fw::Ref<fw::FolderItem>(host->ProductFolder())->Child("Settings.sqlite"));
   const std::filesystem::path path = file->Path();
   auto db = std::make_shared<fw::EmbeddedSQLDatabase>();
   db->SetDatabaseFile(path);
@@ -137,14 +137,14 @@ void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
   bool stored = false;
   // The set-up and the write form one transaction, so a failed write leaves no new table or row.
   if (opened && db->SQLExecute("BEGIN IMMEDIATE") && PrepareSchema(*db)) {
-    app->myDB4 = db;
+    host->SettingsDatabase() = db;
     stored = RecordSettings();
   } else {
     db->Rollback();
     fw::MsgBox(kWriteFailed);
   }
   db->Close();
-  app->myDB4.reset();
+  host->SettingsDatabase().reset();
   std::error_code error;
   if (!stored && created && std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular) {
     std::filesystem::remove(path, error);
