@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
+#include <type_traits>
 
 // The legacy file's lines, as written in legacy_lines.def: their count, and the import steps a row
 // can name.
@@ -27,6 +29,12 @@ enum RowOf {
 };
 #define LINE(Line, Value, ...) \
   static_assert(Row_##Value + 1 == Line, "legacy_lines.def: the row of " #Value " is not on its line");
+#include "prefs_window/legacy_lines.def"
+
+// Only a Text step uses a default; one given to another step would be read and never applied.
+#define LINE(Line, Value, Step, Default, ...)                                        \
+  static_assert(std::is_same_v<Step, Text> || std::string_view(Default).empty(), \
+                "legacy_lines.def: " #Value " has a default that its step does not use");
 #include "prefs_window/legacy_lines.def"
 
 }  // namespace legacy
