@@ -16,13 +16,11 @@ const fw::ClassInfo& App::ClassOf() {
 
 fw::Ref<App> App::Instance() { return fw::Cast<App>(fw::GetAppObject()); }
 
-const std::array<std::string App::*, 29>& App::LegacyPositions() {
-  static const std::array<std::string App::*, 29> positions{
-      &App::MyText01, &App::MyText02, &App::MyText03, &App::MyText04, &App::MyText05, &App::MyText06,
-      &App::MyText07, &App::MyText08, &App::MyText09, &App::MyText10, &App::MyText11, &App::MyText12,
-      &App::MyText13, &App::Mail01,   &App::Mail02,   &App::Mail03,   &App::Mail04,   &App::MyText14,
-      &App::MyText15, &App::MyText16, &App::MyText17, &App::MyText18, &App::MyText19, &App::MyText20,
-      &App::MyText21, &App::MyText22, &App::MyText23, &App::MyText24, &App::MyText25};
+const std::array<std::string App::*, legacy::kLines>& App::LegacyPositions() {
+  static const std::array<std::string App::*, legacy::kLines> positions{
+#define LINE(Line, Value, ...) &App::Value,
+#include "prefs_window/legacy_lines.def"
+  };
   return positions;
 }
 
@@ -62,7 +60,7 @@ void App::ReadLegacyFile() {
     return;
   }
   auto stream = fw::TextInputStream::Open(*dFdr2);
-  // Whole passes of 29 lines until the end of the file; a short file leaves the rest empty, and a
+  // Whole passes of all the lines until the end of the file; a short file leaves the rest empty, and a
   // longer one starts another pass, whose values win.
   // Each line is read into its member and trimmed there, so a long file costs no allocation per
   // line; the line ending that trimming would remove again is not appended.

@@ -7,6 +7,8 @@
 #include "framework/application.h"
 #include "framework/folderitem.h"
 #include "framework/ref.h"
+#include "prefs_window/legacy_lines.h"
+#include "prefs_window/prefs_host.h"
 
 namespace fw {
 class EmbeddedSQLDatabase;
@@ -14,7 +16,7 @@ class EmbeddedSQLDatabase;
 
 // The application object: its Open and Close events, the one menu handler, and the values read
 // from the legacy settings file.
-class App : public fw::Application {
+class App : public fw::Application, public PrefsHost {
  public:
   static const fw::ClassInfo& ClassOf();
   const fw::ClassInfo& Class() const override { return ClassOf(); }
@@ -33,14 +35,18 @@ class App : public fw::Application {
   std::shared_ptr<fw::FolderItem> dFdr;   // the product folder in the application-data folder
   std::shared_ptr<fw::FolderItem> dFdr2;  // "Preferences.txt" in it
   std::string AppTitle;                   // the product name; names the product folder
-  // The legacy file's values (LegacyPositions gives which line each holds).
-  std::string MyText01, MyText02, MyText03, MyText04, MyText05, MyText07, MyText06, MyText08, MyText09,
-      MyText10, MyText11, MyText12, MyText13, MyText14, MyText15, Mail01, Mail02, Mail03, Mail04, MyText16,
-      MyText17, MyText18, MyText19, MyText20, MyText21, MyText22, MyText25, MyText24, MyText23;
+  // The legacy file's values, one per line of it (prefs_window/legacy_lines.def).
+#define LINE(Line, Value, ...) std::string Value;
+#include "prefs_window/legacy_lines.def"
   std::shared_ptr<fw::EmbeddedSQLDatabase> myDB4;  // the settings database the settings writer uses
 
+  // The Preferences window's view of the application: AppTitle, dFdr and myDB4.
+  const std::string& ProductTitle() const override { return AppTitle; }
+  std::shared_ptr<fw::FolderItem> ProductFolder() const override { return dFdr; }
+  std::shared_ptr<fw::EmbeddedSQLDatabase>& SettingsDatabase() override { return myDB4; }
+
   // Line N of "Preferences.txt" is held by the member at position N - 1.
-  static const std::array<std::string App::*, 29>& LegacyPositions();
+  static const std::array<std::string App::*, legacy::kLines>& LegacyPositions();
 
  private:
   void ReadLegacyFile();

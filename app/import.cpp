@@ -1,11 +1,13 @@
-// Sets the Preferences window's controls from the values read, one setting after another, giving every
-// unset or unusable value its built-in default. Setting a check box, the radio pair or a pop-up menu
-// raises its handler, which fills the control's hidden companion field.
+// Sets the Preferences window's controls from the values read, giving every unset or unusable value
+// its built-in default. Setting a check box, the radio pair or a pop-up menu raises its handler, which
+// fills the control's hidden companion field. The plain steps come from the rows of
+// prefs_window/legacy_lines.def; the steps of their own are written out below.
 #include <initializer_list>
 
 #include "app/app.h"
 #include "app/placement.h"
 #include "framework/text.h"
+#include "prefs_window/legacy_lines.h"
 #include "prefs_window/windowp.h"
 
 namespace {
@@ -29,6 +31,21 @@ bool IsOneOf(const std::string& value, std::initializer_list<int> numbers) {
 std::string OrDefault(const std::string& value, const std::string& fallback) {
   return Unset(value) ? fallback : value;
 }
+
+// The plain steps, one per kind of row; a row whose control is not of its step's kind does not compile.
+void ImportStep(legacy::Text, fw::Ref<fw::TextField> (WindowP::*control)(), const std::string& value,
+                const char* fallback) {
+  (WindowP::Instance().get()->*control)()->SetText(OrDefault(value, fallback));
+}
+
+void ImportStep(legacy::Flag, fw::Ref<fw::CheckBox> (WindowP::*control)(), const std::string& value,
+                const char* /*fallback*/) {
+  (WindowP::Instance().get()->*control)()->SetValue(Flag(value));
+}
+
+// Written out in ImportIntoWindow.
+template <class Accessor>
+void ImportStep(legacy::Own, Accessor /*control*/, const std::string& /*value*/, const char* /*fallback*/) {}
 
 // The stored folder when it still exists, the Desktop otherwise; shown as text and as help tag.
 void ImportFolder(const fw::Ref<fw::TextField>& field, const std::string& storedPath) {
@@ -57,18 +74,21 @@ int32_t OpacityRow(const std::string& percentage) {
 }  // namespace
 
 void App::ImportIntoWindow() {
-  // Each dependent pop-up menu's check box comes before the menu.
-  WindowP::Instance()->CheckBoxA8()->SetValue(Flag(MyText22));
+  // The plain steps, in line order: the check boxes come before the pop-up menus they enable, and
+  // "Window opacity" before the opacity that its unchecked state resets.
+#define LINE(Line, Value, Step, Default, Control, Column, Field) \
+  ImportStep(legacy::Step{}, &WindowP::Control, Value, Default);
+#include "prefs_window/legacy_lines.def"
+
+  // The steps of their own.
   if (Flag(MyText23)) {
     WindowP::Instance()->RadioButtonA1(1)->SetValue(true);
   } else {
     WindowP::Instance()->RadioButtonA1(0)->SetValue(true);
   }
-  WindowP::Instance()->CheckBoxA7()->SetValue(Flag(MyText20));
   WindowP::Instance()->PopupMenuA7()->SetListIndex(
       IsOneOf(MyText21, {0, 1, 2, 3, 4}) ? fw::ToInt32(fw::Val(MyText21)) : 0);
 
-  WindowP::Instance()->CheckBoxA5()->SetValue(Flag(MyText11));
   if (MyText12.empty() || fw::Val(MyText12) == 0.0 || fw::Val(MyText12) == 100.0) {
     WindowP::Instance()->TransFieldA1()->SetText("100");
     WindowP::Instance()->PopupMenuA1()->SetListIndex(11);
@@ -80,31 +100,16 @@ void App::ImportIntoWindow() {
     }
   }
 
-  WindowP::Instance()->MaxFieldA1()->SetText(OrDefault(MyText07, "10"));
   ImportFolder(WindowP::Instance()->DefaultFieldB1(), MyText04);
   ImportFolder(WindowP::Instance()->DefaultFieldD1(), MyText17);
-  WindowP::Instance()->DefaultFieldB2()->SetText(OrDefault(MyText09, "My image"));
   WindowP::Instance()->PopupMenuB1()->SetListIndex(
       (MyText10.empty() || fw::Val(MyText10) == 0.0) ? 6 : fw::ToInt32(fw::Val(MyText10)));
 
   PlaceWindows(MyText01, MyText02);
 
-  WindowP::Instance()->CheckBoxA1()->SetValue(Flag(MyText03));
-  WindowP::Instance()->CheckBoxA2()->SetValue(Flag(MyText05));
-  WindowP::Instance()->CheckBoxA3()->SetValue(Flag(MyText06));
-  WindowP::Instance()->CheckBoxA4()->SetValue(Flag(MyText08));
+  // "This option is deprecated": always on, whatever line 13 holds.
   WindowP::Instance()->CheckBoxA6()->SetValue(true);
 
-  WindowP::Instance()->MailFieldC1()->SetText(OrDefault(Mail01, ""));
-  WindowP::Instance()->MailFieldC2()->SetText(OrDefault(Mail02, ""));
-  WindowP::Instance()->MailFieldC3()->SetText(OrDefault(Mail03, ""));
-  WindowP::Instance()->MailFieldC4()->SetText(OrDefault(Mail04, ""));
-  WindowP::Instance()->NameFieldA1()->SetText(OrDefault(MyText14, "My text copy"));
-  WindowP::Instance()->NameFieldA2()->SetText(OrDefault(MyText15, "My image copy"));
   WindowP::Instance()->PopupMenuA2()->SetListIndex(
       IsOneOf(MyText16, {1, 2, 3}) ? fw::ToInt32(fw::Val(MyText16)) : 3);
-  WindowP::Instance()->LastFieldD1()->SetText(OrDefault(MyText18, "---"));
-  WindowP::Instance()->LastFieldD2()->SetText(OrDefault(MyText19, "---"));
-  WindowP::Instance()->CheckBoxA9()->SetValue(Flag(MyText24));
-  WindowP::Instance()->CheckBoxA10()->SetValue(Flag(MyText25));
 }

@@ -1,16 +1,16 @@
 // Each check box of the "Settings" page explains its setting in its help tag.
-#include "app/app.h"
+#include "prefs_window/prefs_host.h"
 #include "prefs_window/windowp.h"
 
 void WindowP::CheckBoxA1_Open(fw::CheckBox& control) {
-  control.SetHelpTag("If this checkbox is enabled, " + App::Instance()->AppTitle +
+  control.SetHelpTag("If this checkbox is enabled, " + PrefsHost::Instance()->ProductTitle() +
                      " will automatically access software developer's website upon startup and see if there are "
                      "any updates available");
 }
 
 void WindowP::CheckBoxA2_Open(fw::CheckBox& control) {
   control.SetHelpTag("If this checkbox is enabled, closing Preferences will automatically relaunch " +
-                     App::Instance()->AppTitle + " to make sure that all new settings will reflected");
+                     PrefsHost::Instance()->ProductTitle() + " to make sure that all new settings will reflected");
 }
 
 void WindowP::CheckBoxA3_Open(fw::CheckBox& control) {

@@ -1,8 +1,8 @@
 // The "Window position" group: help tags that give the main screen's usable size, and "Default",
 // which refills the two fields with the default window position.
-#include "app/placement.h"
 #include "framework/desktop.h"
 #include "framework/text.h"
+#include "menus/window_position.h"
 #include "prefs_window/windowp.h"
 
 void WindowP::ExFieldA1_Open(fw::TextField& control) {

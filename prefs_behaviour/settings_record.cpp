@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app.h"
 #include "framework/database.h"
 #include "framework/desktop.h"
 #include "framework/runtime.h"
 #include "framework/text.h"
+#include "prefs_window/legacy_lines.h"
+#include "prefs_window/prefs_host.h"
 #include "prefs_window/windowp.h"
 
 namespace {
@@ -16,17 +17,32 @@ namespace {
 constexpr const char* kWriteFailed = "An error has occured";
 constexpr int kColumns = 40;
 
-// Column xN holds the text of the field at position N - 1; x30 to x40 are always written empty.
+// The field whose trimmed text each column stores, from the rows of prefs_window/legacy_lines.def;
+// a column that no row names is written empty.
 using FieldAccessor = fw::Ref<fw::TextField> (WindowP::*)();
-constexpr std::array<FieldAccessor, 29> kColumnFields{
-    &WindowP::ExFieldA1,    &WindowP::ExFieldA2,   &WindowP::EditFieldA1,    &WindowP::DefaultFieldB1,
-    &WindowP::EditFieldA2,  &WindowP::EditFieldA3, &WindowP::MaxFieldA1,     &WindowP::EditFieldA4,
-    &WindowP::DefaultFieldB2, &WindowP::FormatFieldB1, &WindowP::EditFieldA5, &WindowP::TransFieldA1,
-    &WindowP::EditFieldA6,  &WindowP::MailFieldC1, &WindowP::MailFieldC2,    &WindowP::MailFieldC3,
-    &WindowP::MailFieldC4,  &WindowP::NameFieldA1, &WindowP::NameFieldA2,    &WindowP::TypeFieldA1,
-    &WindowP::DefaultFieldD1, &WindowP::LastFieldD1, &WindowP::LastFieldD2,  &WindowP::EditFieldA7,
-    &WindowP::EditFieldA7b, &WindowP::EditFieldA8, &WindowP::EditFieldA8a,   &WindowP::EditFieldA9,
-    &WindowP::EditFieldA10};
+struct ColumnRow {
+  int column;
+  FieldAccessor field;
+};
+constexpr std::array<ColumnRow, legacy::kLines> kColumnRows{{
+#define LINE(Line, Value, Step, Default, Control, Column, Field) {Column, &WindowP::Field},
+#include "prefs_window/legacy_lines.def"
+}};
+
+constexpr std::array<FieldAccessor, kColumns> ColumnFields() {
+  std::array<FieldAccessor, kColumns> fields{};
+  for (const ColumnRow& row : kColumnRows) {
+    fields[row.column - 1] = row.field;
+  }
+  return fields;
+}
+constexpr std::array<FieldAccessor, kColumns> kColumnFields = ColumnFields();
+
+// Every row's column is one of the table's, and no two rows share one.
+#define LINE(Line, Value, Step, Default, Control, Column, Field)                                      \
+  static_assert(Column >= 1 && Column <= kColumns, "legacy_lines.def: " #Value "'s column is not in Prefs"); \
+  static_assert(ColumnFields()[Column - 1] == &WindowP::Field, "legacy_lines.def: " #Value "'s column is taken twice");
+#include "prefs_window/legacy_lines.def"
 
 std::string ColumnName(int column) { return "x" + fw::Str(column); }
 
@@ -73,7 +89,7 @@ bool Present(const std::filesystem::path& path) {
 }  // namespace
 
 bool WindowP::RecordSettings() {
-  fw::Ref<fw::EmbeddedSQLDatabase> db = App::Instance()->myDB4;
+  fw::Ref<fw::EmbeddedSQLDatabase> db = PrefsHost::Instance()->SettingsDatabase();
   fw::Ref<fw::RecordSet> rs = db->SQLSelect("SELECT * FROM Prefs");
   if (!rs) {
     fw::MsgBox(kWriteFailed);
@@ -86,7 +102,8 @@ bool WindowP::RecordSettings() {
       written = false;
       break;
     }
-    field->SetStringValue(column <= 29 ? fw::Trim((this->*kColumnFields[column - 1])()->Text()) : std::string());
+    const FieldAccessor source = kColumnFields[column - 1];
+    field->SetStringValue(source != nullptr ? fw::Trim((this->*source)()->Text()) : std::string());
   }
   written = written && rs->Update() && db->Commit();
   if (!written) {
@@ -109,8 +126,8 @@ void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
   if (!CloseButton1()->Enabled()) {
     return;
   }
-  fw::Ref<App> app = App::Instance();
-  auto file = fw::Ref<fw::FolderItem>(fw::Ref<fw::FolderItem>(app->dFdr)->Child("Settings.sqlite"));
+  fw::Ref<PrefsHost> host = PrefsHost::Instance();
+  auto file = fw::Ref<fw::FolderItem>(fw::Ref<fw::FolderItem>(host->ProductFolder())->Child("Settings.sqlite"));
   const std::filesystem::path path = file->Path();
   auto db = std::make_shared<fw::EmbeddedSQLDatabase>();
   db->SetDatabaseFile(path);
@@ -120,14 +137,14 @@ void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
   bool stored = false;
   // The set-up and the write form one transaction, so a failed write leaves no new table or row.
   if (opened && db->SQLExecute("BEGIN IMMEDIATE") && PrepareSchema(*db)) {
-    app->myDB4 = db;
+    host->SettingsDatabase() = db;
     stored = RecordSettings();
   } else {
     db->Rollback();
     fw::MsgBox(kWriteFailed);
   }
   db->Close();
-  app->myDB4.reset();
+  host->SettingsDatabase().reset();
   std::error_code error;
   if (!stored && created && std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular) {
     std::filesystem::remove(path, error);

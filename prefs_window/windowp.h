@@ -97,7 +97,8 @@ class WindowP : public fw::Window {
 
   void Event_EnableMenuItems() override;
 
-  // Stores the window's values as the row of Prefs in App.myDB4; false (after its message) when that failed.
+  // Stores the window's values as the row of Prefs in the host's settings database; false (after its
+  // message) when that failed.
   bool RecordSettings();
 
  private:
