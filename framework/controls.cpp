@@ -27,6 +27,7 @@
 #include <limits>
 
 #include "framework/errors.h"
+#include "framework/runtime.h"
 
 namespace fw {
 
@@ -191,6 +192,8 @@ W* Require(QWidget* widget) {
 bool IsContextualClick() { return contextualClick; }
 
 // ---- Control ----
+
+void Control::FromDesktop(const std::function<void()>& work) { Guarded(work); }
 
 const ClassInfo& Control::ClassOf() {
   static const ClassInfo info{"Control",
@@ -778,7 +781,7 @@ bool TextField::FilterEvent(QObject* watched, QEvent* event) {
     }
     const QPoint at = mouse->position().toPoint();
     ContextualScope scope(contextual);
-    const bool consumed = RaiseMouseEventFromDesktop(kMouseDown, at.x(), at.y());
+    const bool consumed = RaiseEventFromDesktop(kMouseDown, at.x(), at.y());
     return consumed || !alive;
   }
   if (event->type() == QEvent::KeyPress && acceptTabs_ && !field->isReadOnly()) {
@@ -1154,8 +1157,6 @@ void Timer::SetPeriod(int32_t milliseconds) {
   period_ = milliseconds;
   Restart();
 }
-
-void Timer::Reset() { Restart(); }
 
 void Timer::Restart() {
   if (!timer_) {
