@@ -129,6 +129,17 @@ class Window : public Object, public MenuHandlers {
 
 // The default instance of the window class of that name, or Nil.
 std::shared_ptr<Window> GetImplicitWindow(std::string_view className);
+// The default instance of window class W, made and built on first use.
+template <class W>
+Ref<W> DefaultInstance() {
+  std::shared_ptr<Window> window = GetImplicitWindow(W::ClassOf().name);
+  if (!window) {
+    auto created = std::make_shared<W>();
+    created->Constructor();
+    window = std::move(created);
+  }
+  return Cast<W>(window);
+}
 // Every window built so far, in order.
 const std::vector<std::shared_ptr<Window>>& WindowList();
 // The finalisation: releases the default instances and the window list.
