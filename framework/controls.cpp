@@ -179,6 +179,9 @@ class MaskValidator : public QRegularExpressionValidator {
   mutable QString kept_;
 };
 
+// How the windows arrange their controls before they first appear (below, with the focus order).
+ControlArrangement& Arrangement();
+
 template <class W>
 W* Require(QWidget* widget) {
   if (widget == nullptr) {
@@ -251,6 +254,7 @@ void RectControl::Constructor() {
   if (window == nullptr) {
     throw NilObjectException("A control was constructed without its window");
   }
+  window->ArrangeControlsWith(Arrangement());
   auto* link = new ControlLink([this](QObject* watched, QEvent* event) { return FilterEvent(watched, event); });
   link_ = link;
   QWidget* widget = MakeWidget();
@@ -469,10 +473,20 @@ void AppendFocusOrder(const ControlsByContainer& controls, const QWidget* contai
   }
 }
 
+// Places the controls with a rectangle on their containers and orders the keyboard focus by TabIndex.
+class RectControlArrangement final : public ControlArrangement {
+ public:
+  void Arrange(Window& window) override;
+};
+
+ControlArrangement& Arrangement() {
+  static RectControlArrangement arrangement;
+  return arrangement;
+}
+
 }  // namespace
 
-namespace detail {
-void PrepareControls(Window& window) {
+void RectControlArrangement::Arrange(Window& window) {
   for (size_t i = 0; i < window.ControlCount(); ++i) {
     if (auto* control = dynamic_cast<RectControl*>(window.ControlAt(i).get())) {
       control->Place();
@@ -491,7 +505,6 @@ void PrepareControls(Window& window) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }
 }
-}  // namespace detail
 
 // ---- TabPanel ----
 

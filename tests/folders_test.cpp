@@ -26,6 +26,7 @@
 #include "framework/folderdialog.h"
 #include "framework/folderitem.h"
 #include "framework/qtdesktop.h"
+#include "support/scripted_desktop.h"
 #include "support/unprivileged.h"
 
 namespace {
@@ -36,13 +37,13 @@ namespace fs = std::filesystem;
 class ScriptedFolders : public testing::Test {
  protected:
   void SetUp() override {
-    auto scripted = std::make_unique<fw::ScriptedDesktop>();
+    auto scripted = std::make_unique<testsupport::ScriptedDesktop>();
     desktop = scripted.get();
     previous = fw::Desktop::Install(std::move(scripted));
   }
   void TearDown() override { fw::Desktop::Install(std::move(previous)); }
 
-  fw::ScriptedDesktop* desktop = nullptr;
+  testsupport::ScriptedDesktop* desktop = nullptr;
   std::unique_ptr<fw::Desktop> previous;
 };
 
