@@ -643,11 +643,19 @@ QWidget* Label::MakeWidget() {
 
 namespace {
 // Colours a widget's text; a disabled widget keeps the desktop's disabled look.
-void SetTextColorRole(QWidget& widget, QPalette::ColorRole role, Color color) {
+void SetColorRole(QWidget& widget, QPalette::ColorRole role, Color color) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Active, role, ToQt(color));
   palette.setColor(QPalette::Inactive, role, ToQt(color));
   widget.setPalette(palette);
+}
+
+// A design's horizontal alignment, vertically centred: the value for centre, the next for right,
+// anything else left (labels count from left 0, text fields from default 0 and left 1).
+Qt::Alignment DesignAlignment(int32_t value, int32_t centre) {
+  const Qt::Alignment horizontal =
+      value == centre ? Qt::AlignHCenter : (value == centre + 1 ? Qt::AlignRight : Qt::AlignLeft);
+  return horizontal | Qt::AlignVCenter;
 }
 }  // namespace
 
@@ -665,20 +673,14 @@ int32_t Label::TextAlign() const { return textAlign_; }
 
 void Label::SetTextAlign(int32_t alignment) {
   textAlign_ = alignment;
-  Qt::Alignment horizontal = Qt::AlignLeft;
-  if (alignment == 1) {
-    horizontal = Qt::AlignHCenter;
-  } else if (alignment == 2) {
-    horizontal = Qt::AlignRight;
-  }
-  Require<QLabel>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
+  Require<QLabel>(Widget())->setAlignment(DesignAlignment(alignment, 1));
 }
 
 Color Label::TextColor() const { return textColor_; }
 
 void Label::SetTextColor(Color color) {
   textColor_ = color;
-  SetTextColorRole(*Require<QLabel>(Widget()), QPalette::WindowText, color);
+  SetColorRole(*Require<QLabel>(Widget()), QPalette::WindowText, color);
 }
 
 void Label::SetMultiLine(bool value) { Require<QLabel>(Widget())->setWordWrap(value); }
@@ -829,30 +831,19 @@ int32_t TextField::Alignment() const { return alignment_; }
 
 void TextField::SetAlignment(int32_t alignment) {
   alignment_ = alignment;
-  Qt::Alignment horizontal = Qt::AlignLeft;
-  if (alignment == 2) {
-    horizontal = Qt::AlignHCenter;
-  } else if (alignment == 3) {
-    horizontal = Qt::AlignRight;
-  }
-  Require<QLineEdit>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
+  Require<QLineEdit>(Widget())->setAlignment(DesignAlignment(alignment, 2));
 }
 
 Color TextField::TextColor() const { return textColor_; }
 
 void TextField::SetTextColor(Color color) {
   textColor_ = color;
-  SetTextColorRole(*Require<QLineEdit>(Widget()), QPalette::Text, color);
+  SetColorRole(*Require<QLineEdit>(Widget()), QPalette::Text, color);
   KeepDisabledTextReadable(*Require<QLineEdit>(Widget()));
 }
 
 void TextField::SetBackColor(Color color) {
-  backColor_ = color;
-  auto* field = Require<QLineEdit>(Widget());
-  QPalette palette = field->palette();
-  palette.setColor(QPalette::Active, QPalette::Base, ToQt(color));
-  palette.setColor(QPalette::Inactive, QPalette::Base, ToQt(color));
-  field->setPalette(palette);
+  SetColorRole(*Require<QLineEdit>(Widget()), QPalette::Base, color);
 }
 
 const std::string& TextField::Mask() const { return mask_; }
@@ -879,14 +870,11 @@ void TextField::SetPassword(bool value) {
 }
 
 void TextField::SetUseFocusRing(bool value) {
-  useFocusRing_ = value;
   Require<QLineEdit>(Widget())->setAttribute(Qt::WA_MacShowFocusRect, value);
 }
 
-void TextField::SetFormat(const std::string& format) {
-  // No design gives a format; the text is shown as it stands.
-  format_ = format;
-}
+// No design gives a format; the text is shown as it stands.
+void TextField::SetFormat(const std::string& /*format*/) {}
 
 void TextField::SetCueText(const std::string& text) { Require<QLineEdit>(Widget())->setPlaceholderText(ToQt(text)); }
 

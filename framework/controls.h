@@ -254,10 +254,7 @@ class TextField : public RectControl {
  private:
   int32_t alignment_ = 0;
   Color textColor_;
-  Color backColor_{255, 255, 255};
   std::string mask_;
-  std::string format_;
-  bool useFocusRing_ = false;
   bool acceptTabs_ = false;
 };
 
