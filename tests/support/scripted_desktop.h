@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 
 #include <filesystem>
@@ -57,7 +58,7 @@ inline void ResetRuntime() {
   fw::RuntimeShutdown();
   // Qt keeps a quit asked outside its loop and ends the next loop at once, even a pop-up menu's or
   // a dialog's; running the loop once clears it.
-  if (QCoreApplication::instance() != nullptr) {
+  if (QCoreApplication::instance() != nullptr && QThread::currentThread()->loopLevel() == 0) {
     QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
   }
