@@ -8,12 +8,10 @@
 #include "app/placement.h"
 #include "framework/text.h"
 #include "prefs_window/legacy_lines.h"
+#include "prefs_window/stored_values.h"
 #include "prefs_window/windowp.h"
 
 namespace {
-
-// The empty text or "0" (as text: "00" and "0.0" are set).
-bool Unset(const std::string& value) { return value.empty() || value == "0"; }
 
 // On when the value reads as the number 1 ("1", "1.0", "01").
 bool Flag(const std::string& value) { return fw::Val(value) == 1.0; }
@@ -29,7 +27,7 @@ bool IsOneOf(const std::string& value, std::initializer_list<int> numbers) {
 }
 
 std::string OrDefault(const std::string& value, const std::string& fallback) {
-  return Unset(value) ? fallback : value;
+  return IsUnset(value) ? fallback : value;
 }
 
 // The plain steps, one per kind of row; a row whose control is not of its step's kind does not compile.
@@ -50,7 +48,7 @@ void ImportStep(legacy::Own, Accessor /*control*/, const std::string& /*value*/,
 // The stored folder when it still exists, the Desktop otherwise; shown as text and as help tag.
 void ImportFolder(const fw::Ref<fw::TextField>& field, const std::string& storedPath) {
   std::shared_ptr<fw::FolderItem> folder;
-  if (!Unset(storedPath)) {
+  if (!IsUnset(storedPath)) {
     folder = fw::GetFolderItem(storedPath, 0);
   }
   if (!folder || !folder->Exists()) {
@@ -59,16 +57,6 @@ void ImportFolder(const fw::Ref<fw::TextField>& field, const std::string& stored
   const std::string path = fw::Ref<fw::FolderItem>(folder)->AbsolutePath();
   field->SetText(path);
   field->SetHelpTag(path);
-}
-
-// The opacity row of a stored percentage, by its exact text; -1 when none matches.
-int32_t OpacityRow(const std::string& percentage) {
-  for (int32_t row = 2; row <= 10; ++row) {
-    if (percentage == fw::Str(10 * (row - 1))) {
-      return row;
-    }
-  }
-  return -1;
 }
 
 }  // namespace
@@ -95,7 +83,7 @@ void App::ImportIntoWindow() {
   } else {
     // A text that matches no row stays in the companion, and the menu keeps its row.
     WindowP::Instance()->TransFieldA1()->SetText(MyText12);
-    if (const int32_t row = OpacityRow(MyText12); row >= 0) {
+    if (const int32_t row = OpacityRowOfPercent(MyText12); row >= 0) {
       WindowP::Instance()->PopupMenuA1()->SetListIndex(row);
     }
   }

@@ -2,11 +2,11 @@
 
 #include "framework/text.h"
 #include "menus/window1.h"
+#include "prefs_window/stored_values.h"
 #include "prefs_window/windowp.h"
 
 void PlaceWindows(const std::string& storedLeft, const std::string& storedTop) {
-  const bool unset = storedLeft.empty() || storedTop.empty() || storedLeft == "0" || storedTop == "0";
-  if (unset) {
+  if (IsUnset(storedLeft) || IsUnset(storedTop)) {
     const WindowPosition position = DefaultWindowPosition();
     Window1::Instance()->SetLeft(position.left);
     Window1::Instance()->SetTop(position.top);

@@ -27,6 +27,7 @@
 #include <limits>
 
 #include "framework/errors.h"
+#include "framework/runtime.h"
 
 namespace fw {
 
@@ -178,6 +179,9 @@ class MaskValidator : public QRegularExpressionValidator {
   mutable QString kept_;
 };
 
+// How the windows arrange their controls before they first appear (below, with the focus order).
+ControlArrangement& Arrangement();
+
 template <class W>
 W* Require(QWidget* widget) {
   if (widget == nullptr) {
@@ -191,6 +195,8 @@ W* Require(QWidget* widget) {
 bool IsContextualClick() { return contextualClick; }
 
 // ---- Control ----
+
+void Control::FromDesktop(const std::function<void()>& work) { Guarded(work); }
 
 const ClassInfo& Control::ClassOf() {
   static const ClassInfo info{"Control",
@@ -248,6 +254,7 @@ void RectControl::Constructor() {
   if (window == nullptr) {
     throw NilObjectException("A control was constructed without its window");
   }
+  window->ArrangeControlsWith(Arrangement());
   auto* link = new ControlLink([this](QObject* watched, QEvent* event) { return FilterEvent(watched, event); });
   link_ = link;
   QWidget* widget = MakeWidget();
@@ -468,10 +475,20 @@ void AppendFocusOrder(const ControlsByContainer& controls, const QWidget* contai
   }
 }
 
+// Places the controls with a rectangle on their containers and orders the keyboard focus by TabIndex.
+class RectControlArrangement final : public ControlArrangement {
+ public:
+  void Arrange(Window& window) override;
+};
+
+ControlArrangement& Arrangement() {
+  static RectControlArrangement arrangement;
+  return arrangement;
+}
+
 }  // namespace
 
-namespace detail {
-void PrepareControls(Window& window) {
+void RectControlArrangement::Arrange(Window& window) {
   for (size_t i = 0; i < window.ControlCount(); ++i) {
     if (auto* control = dynamic_cast<RectControl*>(window.ControlAt(i).get())) {
       control->Place();
@@ -490,7 +507,6 @@ void PrepareControls(Window& window) {
     QWidget::setTabOrder(order[i - 1], order[i]);
   }
 }
-}  // namespace detail
 
 // ---- TabPanel ----
 
@@ -629,11 +645,19 @@ QWidget* Label::MakeWidget() {
 
 namespace {
 // Colours a widget's text; a disabled widget keeps the desktop's disabled look.
-void SetTextColorRole(QWidget& widget, QPalette::ColorRole role, Color color) {
+void SetColorRole(QWidget& widget, QPalette::ColorRole role, Color color) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Active, role, ToQt(color));
   palette.setColor(QPalette::Inactive, role, ToQt(color));
   widget.setPalette(palette);
+}
+
+// A design's horizontal alignment, vertically centred: the value for centre, the next for right,
+// anything else left (labels count from left 0, text fields from default 0 and left 1).
+Qt::Alignment DesignAlignment(int32_t value, int32_t centre) {
+  const Qt::Alignment horizontal =
+      value == centre ? Qt::AlignHCenter : (value == centre + 1 ? Qt::AlignRight : Qt::AlignLeft);
+  return horizontal | Qt::AlignVCenter;
 }
 }  // namespace
 
@@ -652,20 +676,14 @@ int32_t Label::TextAlign() const { return textAlign_; }
 
 void Label::SetTextAlign(int32_t alignment) {
   textAlign_ = alignment;
-  Qt::Alignment horizontal = Qt::AlignLeft;
-  if (alignment == 1) {
-    horizontal = Qt::AlignHCenter;
-  } else if (alignment == 2) {
-    horizontal = Qt::AlignRight;
-  }
-  Require<QLabel>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
+  Require<QLabel>(Widget())->setAlignment(DesignAlignment(alignment, 1));
 }
 
 Color Label::TextColor() const { return textColor_; }
 
 void Label::SetTextColor(Color color) {
   textColor_ = color;
-  SetTextColorRole(*Require<QLabel>(Widget()), QPalette::WindowText, color);
+  SetColorRole(*Require<QLabel>(Widget()), QPalette::WindowText, color);
 }
 
 void Label::SetMultiLine(bool value) { Require<QLabel>(Widget())->setWordWrap(value); }
@@ -782,7 +800,7 @@ bool TextField::FilterEvent(QObject* watched, QEvent* event) {
     }
     const QPoint at = mouse->position().toPoint();
     ContextualScope scope(contextual);
-    const bool consumed = RaiseMouseEventFromDesktop(kMouseDown, at.x(), at.y());
+    const bool consumed = RaiseEventFromDesktop(kMouseDown, at.x(), at.y());
     return consumed || !alive;
   }
   if (event->type() == QEvent::KeyPress && acceptTabs_ && !field->isReadOnly()) {
@@ -818,30 +836,19 @@ int32_t TextField::Alignment() const { return alignment_; }
 
 void TextField::SetAlignment(int32_t alignment) {
   alignment_ = alignment;
-  Qt::Alignment horizontal = Qt::AlignLeft;
-  if (alignment == 2) {
-    horizontal = Qt::AlignHCenter;
-  } else if (alignment == 3) {
-    horizontal = Qt::AlignRight;
-  }
-  Require<QLineEdit>(Widget())->setAlignment(horizontal | Qt::AlignVCenter);
+  Require<QLineEdit>(Widget())->setAlignment(DesignAlignment(alignment, 2));
 }
 
 Color TextField::TextColor() const { return textColor_; }
 
 void TextField::SetTextColor(Color color) {
   textColor_ = color;
-  SetTextColorRole(*Require<QLineEdit>(Widget()), QPalette::Text, color);
+  SetColorRole(*Require<QLineEdit>(Widget()), QPalette::Text, color);
   KeepDisabledTextReadable(*Require<QLineEdit>(Widget()));
 }
 
 void TextField::SetBackColor(Color color) {
-  backColor_ = color;
-  auto* field = Require<QLineEdit>(Widget());
-  QPalette palette = field->palette();
-  palette.setColor(QPalette::Active, QPalette::Base, ToQt(color));
-  palette.setColor(QPalette::Inactive, QPalette::Base, ToQt(color));
-  field->setPalette(palette);
+  SetColorRole(*Require<QLineEdit>(Widget()), QPalette::Base, color);
 }
 
 const std::string& TextField::Mask() const { return mask_; }
@@ -868,14 +875,11 @@ void TextField::SetPassword(bool value) {
 }
 
 void TextField::SetUseFocusRing(bool value) {
-  useFocusRing_ = value;
   Require<QLineEdit>(Widget())->setAttribute(Qt::WA_MacShowFocusRect, value);
 }
 
-void TextField::SetFormat(const std::string& format) {
-  // No design gives a format; the text is shown as it stands.
-  format_ = format;
-}
+// No design gives a format; the text is shown as it stands.
+void TextField::SetFormat(const std::string& /*format*/) {}
 
 void TextField::SetCueText(const std::string& text) { Require<QLineEdit>(Widget())->setPlaceholderText(ToQt(text)); }
 
@@ -1159,8 +1163,6 @@ void Timer::SetPeriod(int32_t milliseconds) {
   period_ = milliseconds;
   Restart();
 }
-
-void Timer::Reset() { Restart(); }
 
 void Timer::Restart() {
   if (!timer_) {

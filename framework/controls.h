@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,21 @@ class Control : public Object {
     }
   }
 
+  // Raises an event that the desktop started: an error ends in UnhandledException.
+  template <class Sender>
+  void RaiseEventFromDesktop(Event<Sender> event) {
+    FromDesktop([&] { RaiseEvent(event); });
+  }
+  template <class Sender>
+  bool RaiseEventFromDesktop(Event<Sender, bool(int32_t, int32_t)> event, int32_t x, int32_t y) {
+    bool result = false;
+    FromDesktop([&] { result = RaiseEvent(event, x, y); });
+    return result;
+  }
+
  private:
+  static void FromDesktop(const std::function<void()>& work);
+
   std::string name_;
   int32_t index_ = kNoArrayIndex;
   Window* window_ = nullptr;
@@ -54,7 +69,7 @@ class Control : public Object {
 // appears there. Event numbers are per class; Open is 1 for every kind.
 class RectControl : public Control {
  public:
-  static constexpr int32_t kOpen = 1;
+  static constexpr Event<RectControl> kOpen{1};
 
   ~RectControl() override;
   static const ClassInfo& ClassOf();
@@ -212,8 +227,8 @@ class Label : public RectControl {
 
 class TextField : public RectControl {
  public:
-  static constexpr int32_t kMouseDown = 17;
-  static constexpr int32_t kSelChange = 19;
+  static constexpr Event<TextField, bool(int32_t, int32_t)> kMouseDown{17};
+  static constexpr Event<TextField> kSelChange{19};
   static const ClassInfo& ClassOf();  // Text, Border, Password, ..., Mask, ReadOnly, LimitText, Alignment
   const ClassInfo& Class() const override { return ClassOf(); }
   std::string Text() const;
@@ -246,16 +261,13 @@ class TextField : public RectControl {
  private:
   int32_t alignment_ = 0;
   Color textColor_;
-  Color backColor_{255, 255, 255};
   std::string mask_;
-  std::string format_;
-  bool useFocusRing_ = false;
   bool acceptTabs_ = false;
 };
 
 class CheckBox : public RectControl {
  public:
-  static constexpr int32_t kAction = 15;
+  static constexpr Event<CheckBox> kAction{15};
   static const ClassInfo& ClassOf();  // Caption, State, Value
   const ClassInfo& Class() const override { return ClassOf(); }
   std::string Caption() const;
@@ -272,7 +284,7 @@ class CheckBox : public RectControl {
 
 class RadioButton : public RectControl {
  public:
-  static constexpr int32_t kAction = 15;
+  static constexpr Event<RadioButton> kAction{15};
   static const ClassInfo& ClassOf();  // Caption, Value
   const ClassInfo& Class() const override { return ClassOf(); }
   // A member of a control array: sets the index, then constructs.
@@ -294,7 +306,7 @@ class RadioButton : public RectControl {
 
 class PushButton : public RectControl {
  public:
-  static constexpr int32_t kAction = 15;
+  static constexpr Event<PushButton> kAction{15};
   static const ClassInfo& ClassOf();  // Caption, Default, Cancel, ButtonStyle
   const ClassInfo& Class() const override { return ClassOf(); }
   std::string Caption() const;
@@ -317,7 +329,7 @@ class PushButton : public RectControl {
 
 class PopupMenu : public RectControl {
  public:
-  static constexpr int32_t kChange = 15;
+  static constexpr Event<PopupMenu> kChange{15};
   static const ClassInfo& ClassOf();  // InitialValue, ListIndex
   const ClassInfo& Class() const override { return ClassOf(); }
   void SetInitialValue(const std::string& items);  // rows separated by carriage returns
@@ -335,8 +347,8 @@ class PopupMenu : public RectControl {
 
 class UpDownArrows : public RectControl {
  public:
-  static constexpr int32_t kUp = 15;
-  static constexpr int32_t kDown = 16;
+  static constexpr Event<UpDownArrows> kUp{15};
+  static constexpr Event<UpDownArrows> kDown{16};
   static const ClassInfo& ClassOf();  // AcceptFocus
   const ClassInfo& Class() const override { return ClassOf(); }
   bool AcceptFocus() const { return acceptFocus_; }
@@ -354,7 +366,7 @@ class UpDownArrows : public RectControl {
 // It raises Action from the run loop, never before its window's construction has finished.
 class Timer : public Control {
  public:
-  static constexpr int32_t kAction = 0;
+  static constexpr Event<Timer> kAction{0};
   Timer();
   ~Timer() override;
   static const ClassInfo& ClassOf();  // Mode, Period
@@ -364,7 +376,6 @@ class Timer : public Control {
   void SetMode(int32_t mode);
   int32_t Period() const { return period_; }
   void SetPeriod(int32_t milliseconds);
-  void Reset();
 
  private:
   void Restart();

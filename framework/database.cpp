@@ -1,4 +1,5 @@
 #include "framework/database.h"
+#include "framework/text.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -106,20 +107,6 @@ bool StepToEnd(Connection& connection, sqlite3_stmt* statement) {
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
   }
   return result == SQLITE_DONE || connection.FailFromSQLite();
-}
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-      return false;
-    }
-  }
-  return true;
 }
 
 std::string QuoteIdentifier(std::string_view name) {

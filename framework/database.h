@@ -38,7 +38,6 @@ class EmbeddedSQLDatabase {
   ~EmbeddedSQLDatabase();
 
   void SetDatabaseFile(std::filesystem::path file);
-  const std::filesystem::path& DatabaseFile() const { return file_; }
 
   // Opens the database file, which must exist and be a database.
   bool Connect();

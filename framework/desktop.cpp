@@ -1,16 +1,19 @@
 #include "framework/desktop.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
 
+#include "framework/menu.h"
 #include "framework/qtdesktop.h"
 
 // Without QProcess, Qt would hand the opener's command line to a shell.
@@ -132,35 +135,18 @@ bool QtDesktop::RevealFolder(const std::filesystem::path& folder) {
   return OpenItem(folder);
 }
 
-// ---- The scripted desktop ----
-
-void ScriptedDesktop::ShowMessage(const std::string& text) { messages.push_back(text); }
-
-std::optional<std::filesystem::path> ScriptedDesktop::ChooseFolder(const FolderDialogRequest& request) {
-  folderRequests.push_back(request);
-  if (folderAnswers.empty()) {
-    return std::nullopt;
+std::shared_ptr<MenuItem> QtDesktop::PopUpMenu(const std::shared_ptr<MenuItem>& menu) {
+  if (!menu) {
+    return nullptr;
   }
-  auto answer = folderAnswers.front();
-  folderAnswers.erase(folderAnswers.begin());
-  return answer;
-}
-
-ScreenArea ScriptedDesktop::MainScreenAvailableArea() { return screen; }
-
-bool ScriptedDesktop::OpenItem(const std::filesystem::path& item) {
-  opened.push_back(item);
-  return openSucceeds;
-}
-
-bool ScriptedDesktop::RevealFolder(const std::filesystem::path& folder) {
-  revealed.push_back(folder);
-  return openSucceeds;
-}
-
-std::shared_ptr<MenuItem> ScriptedDesktop::PopUpMenu(const std::shared_ptr<MenuItem>& menu) {
-  popUps.push_back(menu);
-  return popUpChoice;
+  QMenu popUp;
+  const std::map<const QAction*, std::weak_ptr<MenuItem>> items = menu->AddChildViews(popUp);
+  const QAction* picked = popUp.exec(QCursor::pos());
+  const auto found = items.find(picked);
+  if (found == items.end()) {
+    return nullptr;
+  }
+  return found->second.lock();
 }
 
 // ---- Message box and screens ----

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace fw {
 
@@ -26,7 +25,7 @@ struct ScreenArea {
 };
 
 // Everything that waits for a person or touches the desktop goes through this one interface.
-// The Qt implementation is the default; tests install a scripted one (ScriptedDesktop).
+// The Qt implementation is the default; tests install one of their own.
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -60,27 +59,6 @@ class QtDesktop : public Desktop {
   std::optional<std::filesystem::path> ChooseFolder(const FolderDialogRequest& request) override;
   ScreenArea MainScreenAvailableArea() override;
   ScreenArea AvailableAreaAt(int32_t x, int32_t y) override;
-  bool OpenItem(const std::filesystem::path& item) override;
-  bool RevealFolder(const std::filesystem::path& folder) override;
-  std::shared_ptr<MenuItem> PopUpMenu(const std::shared_ptr<MenuItem>& menu) override;
-};
-
-// A desktop for tests: records what was asked and answers as the test says. Never blocks.
-class ScriptedDesktop : public Desktop {
- public:
-  std::vector<std::string> messages;
-  std::vector<FolderDialogRequest> folderRequests;
-  std::vector<std::optional<std::filesystem::path>> folderAnswers;  // taken front first; none left: cancel
-  ScreenArea screen{0, 0, 1280, 800};
-  std::vector<std::filesystem::path> opened;
-  std::vector<std::filesystem::path> revealed;
-  std::vector<std::shared_ptr<MenuItem>> popUps;
-  std::shared_ptr<MenuItem> popUpChoice;
-  bool openSucceeds = true;
-
-  void ShowMessage(const std::string& text) override;
-  std::optional<std::filesystem::path> ChooseFolder(const FolderDialogRequest& request) override;
-  ScreenArea MainScreenAvailableArea() override;
   bool OpenItem(const std::filesystem::path& item) override;
   bool RevealFolder(const std::filesystem::path& folder) override;
   std::shared_ptr<MenuItem> PopUpMenu(const std::shared_ptr<MenuItem>& menu) override;

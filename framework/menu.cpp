@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -156,20 +155,23 @@ class MenuBarView : public QObject {
     return nullptr;
   }
 
-  // Makes the window show that bar (or none), in place of what it showed.
+  // Takes the view out of the window.
+  static void Remove(Window& window) {
+    if (QMainWindow* widget = window.Widget()) {
+      if (MenuBarView* old = Of(*widget)) {
+        old->Clear();
+        delete old;
+      }
+    }
+  }
+
+  // Makes the window show that bar, in place of what it showed.
   static void Install(Window& window, const std::shared_ptr<MenuBar>& bar) {
     QMainWindow* widget = window.Widget();
     if (widget == nullptr) {
       return;
     }
-    if (MenuBarView* old = Of(*widget)) {
-      old->Clear();
-      delete old;
-    }
-    if (!bar) {
-      widget->setMenuWidget(nullptr);
-      return;
-    }
+    Remove(window);
     auto* view = new MenuBarView(window, bar);
     widget->installEventFilter(view);
     bar->windowViews_.emplace_back(view);
@@ -359,12 +361,16 @@ void WatchShortcuts() {
 
 }  // namespace
 
-void InstallMenuBarView(Window& window, const std::shared_ptr<MenuBar>& bar) {
-  MenuBarView::Install(window, bar);
-  WatchShortcuts();
+}  // namespace detail
+
+Ref<MenuBar> MenuBar::ShownBy(const Window& window) { return std::dynamic_pointer_cast<MenuBar>(window.Menus()); }
+
+void MenuBar::ShowIn(Window& window) {
+  detail::MenuBarView::Install(window, std::static_pointer_cast<MenuBar>(shared_from_this()));
+  detail::WatchShortcuts();
 }
 
-}  // namespace detail
+void MenuBar::HideFrom(Window& window) { detail::MenuBarView::Remove(window); }
 
 namespace {
 QLineEdit* EditTarget(const QWidget* windowWidget) {
@@ -625,49 +631,37 @@ void MenuBar::RebuildWindowViews() {
 
 // ---- Bringing a window's menus up to date ----
 
-void Window::UpdateMenus() {
-  const std::shared_ptr<fw::MenuBar> bar = menuBar_;
-  if (!bar) {
-    return;
-  }
+void MenuBar::UpdateFor(Window& window) {
   // Every item's final state is worked out in the tree first; the Qt menus see only that.
-  const MenuBar::HeldViews held(bar);
-  bar->ForEachItem([](MenuItem& item) {
+  const HeldViews held(std::static_pointer_cast<MenuBar>(shared_from_this()));
+  ForEachItem([](MenuItem& item) {
     if (item.AutoEnable()) {
       item.SetEnabled(true);
     }
   });
-  // The standard edit commands follow this window's text field.
-  QLineEdit* field = Widget() != nullptr ? EditTarget(Widget()) : nullptr;
+  // The standard edit commands follow the window's text field.
+  QLineEdit* field = window.Widget() != nullptr ? EditTarget(window.Widget()) : nullptr;
   for (const EditCommand& command : kEditCommands) {
-    if (Ref<MenuItem> item = bar->Lookup(command.itemName)) {
+    if (Ref<MenuItem> item = Lookup(command.itemName)) {
       item->SetEnabled(field != nullptr && command.allowed(*field));
     }
   }
-  Event_EnableMenuItems();
-  bar->ForEachItem([this](MenuItem& item) {
-    if (HasMenuHandler(item.Name())) {
+  window.Event_EnableMenuItems();
+  ForEachItem([&window](MenuItem& item) {
+    if (window.HasMenuHandler(item.Name())) {
       item.SetEnabled(true);
     }
   });
 }
 
-// ---- The pop-up menu of the Qt desktop ----
+// ---- Views for a pop-up menu ----
 
-std::shared_ptr<MenuItem> QtDesktop::PopUpMenu(const std::shared_ptr<MenuItem>& menu) {
-  if (!menu) {
-    return nullptr;
-  }
-  QMenu popUp;
-  std::map<const QAction*, std::weak_ptr<Object>> items;
-  detail::MenuBarView::AddViews(popUp, *menu,
-                                [&](QAction& action, MenuItem& item) { items[&action] = item.weak_from_this(); });
-  const QAction* picked = popUp.exec(QCursor::pos());
-  const auto found = items.find(picked);
-  if (found == items.end()) {
-    return nullptr;
-  }
-  return std::static_pointer_cast<MenuItem>(found->second.lock());
+std::map<const QAction*, std::weak_ptr<MenuItem>> MenuItem::AddChildViews(QMenu& menu) {
+  std::map<const QAction*, std::weak_ptr<MenuItem>> items;
+  detail::MenuBarView::AddViews(menu, *this, [&](QAction& action, MenuItem& item) {
+    items[&action] = std::static_pointer_cast<MenuItem>(item.shared_from_this());
+  });
+  return items;
 }
 
 }  // namespace fw

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,8 +13,10 @@
 
 #include "framework/object.h"
 #include "framework/ref.h"
+#include "framework/window.h"
 
 class QAction;
+class QMenu;
 
 namespace fw {
 
@@ -82,6 +85,9 @@ class MenuItem : public Object {
   // from the bar. Returns the item chosen, or Nil.
   std::shared_ptr<MenuItem> PopUp();
 
+  // Adds to a Qt menu a view of each child (a menu for each child with children) and gives each
+  // action's item: what the desktop shows as a contextual menu.
+  std::map<const QAction*, std::weak_ptr<MenuItem>> AddChildViews(QMenu& menu);
   // Carries the item out as if a person had chosen it (see above).
   void Choose();
   // The item and every menu above it are enabled and visible.
@@ -144,10 +150,20 @@ class QuitMenuItem : public MenuItem {
 };
 
 // A window's menu bar: its children are the top-level menus. One bar may be shown by many windows.
-class MenuBar : public MenuItem {
+class MenuBar : public MenuItem, public WindowMenus {
  public:
   static const ClassInfo& ClassOf();
   const ClassInfo& Class() const override { return ClassOf(); }
+
+  // The bar the window shows, or Nil.
+  static Ref<MenuBar> ShownBy(const Window& window);
+  void ShowIn(Window& window) override;
+  void HideFrom(Window& window) override;
+  // Every item with AutoEnable on is enabled, then the standard edit items follow the window's text
+  // field (the focused one, or the one the bar took the focus from), then the window's
+  // EnableMenuItems runs, then the items with a handler of the window are enabled. The Qt menus see
+  // only the final states.
+  void UpdateFor(Window& window) override;
 
   // Every item of the tree, depth first, in the order shown.
   void ForEachItem(const std::function<void(MenuItem&)>& visit) { ForEachBelow(visit); }

@@ -1,24 +1,9 @@
 #include "framework/object.h"
 
 #include "framework/errors.h"
-#include "framework/runtime.h"
+#include "framework/text.h"
 
 namespace fw {
-
-namespace {
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-}  // namespace
 
 const Property* ClassInfo::FindProperty(std::string_view propertyName) const {
   for (const ClassInfo* info = this; info != nullptr; info = info->base) {
@@ -31,15 +16,6 @@ const Property* ClassInfo::FindProperty(std::string_view propertyName) const {
   return nullptr;
 }
 
-bool ClassInfo::IsA(const ClassInfo& other) const {
-  for (const ClassInfo* info = this; info != nullptr; info = info->base) {
-    if (info == &other) {
-      return true;
-    }
-  }
-  return false;
-}
-
 Property Ignored(std::string_view name, PropertyType type) {
   return Property{name, type, [](Object&, const PropertyValue&) {}};
 }
@@ -49,44 +25,15 @@ const ClassInfo& Object::ClassOf() {
   return info;
 }
 
-void Object::AddEventHandler(int32_t eventNumber, Delegate handler) { handlers_[eventNumber] = std::move(handler); }
-
-bool Object::HasEventHandler(int32_t eventNumber) const { return handlers_.count(eventNumber) != 0; }
-
-void Object::RaiseEvent(int32_t eventNumber) {
-  auto found = handlers_.find(eventNumber);
-  if (found == handlers_.end()) {
-    return;
-  }
-  // Keep the object alive while its handler runs.
-  auto self = weak_from_this().lock();
-  if (auto* action = std::get_if<ActionDelegate>(&found->second)) {
-    ActionDelegate handler = *action;
-    handler(*this);
-  }
-}
-
-bool Object::RaiseMouseEvent(int32_t eventNumber, int32_t x, int32_t y) {
+bool Object::Raise(int32_t eventNumber, int32_t x, int32_t y) {
   auto found = handlers_.find(eventNumber);
   if (found == handlers_.end()) {
     return false;
   }
-  auto self = weak_from_this().lock();
-  if (auto* mouse = std::get_if<MouseDelegate>(&found->second)) {
-    MouseDelegate handler = *mouse;
-    return handler(*this, x, y);
-  }
-  return false;
-}
-
-void Object::RaiseEventFromDesktop(int32_t eventNumber) {
-  Guarded([&] { RaiseEvent(eventNumber); });
-}
-
-bool Object::RaiseMouseEventFromDesktop(int32_t eventNumber, int32_t x, int32_t y) {
-  bool result = false;
-  Guarded([&] { result = RaiseMouseEvent(eventNumber, x, y); });
-  return result;
+  // The object stays alive while its handler runs, and so does the handler, whatever it replaces.
+  const std::shared_ptr<Object> self = weak_from_this().lock();
+  Handler handler = found->second;
+  return handler(*this, x, y);
 }
 
 // ---- The design property set applier ----

@@ -77,23 +77,13 @@ bool QuitRequested() { return State().quitCode.has_value(); }
 int ExitStatus() { return State().quitCode.value_or(0); }
 
 int RuntimeShutdown() {
-  const int status = ExitStatus();
-  State().appObject.reset();
-  State().ownApplication.reset();
-  return status;
-}
-
-void ResetRuntimeForTests() {
   RuntimeState& state = State();
+  const int status = ExitStatus();
   state.appObject.reset();
   state.quitCode.reset();
   state.handlingUnhandled = false;
-  // Qt keeps a quit asked outside its loop and ends the next loop at once, even a pop-up menu's or
-  // a dialog's; running the loop once clears it.
-  if (QCoreApplication::instance() != nullptr && !state.loopRunning) {
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-  }
+  state.ownApplication.reset();
+  return status;
 }
 
 std::string UnhandledExceptionMessage(const std::exception& error) {

@@ -24,10 +24,9 @@ int RuntimeRun();
 void Quit(int exitCode = 0);
 bool QuitRequested();
 int ExitStatus();
-// Shuts the runtime down after the finalisation; gives the exit status for the process.
+// Shuts the runtime down after the finalisation; gives the exit status for the process. The quit
+// request and the application object are forgotten: a later run starts clean.
 int RuntimeShutdown();
-// Forgets a quit request and the application object: each test starts clean.
-void ResetRuntimeForTests();
 
 // An error that nothing caught: a message naming it, then Quit(1). Never an abort.
 void UnhandledException(const std::exception& error);

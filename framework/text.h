@@ -58,4 +58,7 @@ std::string Utf8OrMacRoman(std::string_view text);
 // Floating value to 32-bit integer: truncation toward zero, saturated at the bounds, NaN gives 0.
 int32_t ToInt32(double value);
 
+// Equal when the letters A to Z are taken as a to z (names of properties, keywords, columns).
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
 }  // namespace fw

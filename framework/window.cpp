@@ -159,7 +159,7 @@ Window::~Window() {
   // The controls let go of their widgets before the Qt window deletes what is left.
   positionsByName_.clear();
   controls_.clear();
-  menuBar_.reset();
+  menus_.reset();
   delete widget_.data();
 }
 
@@ -183,7 +183,9 @@ void Window::Show() {
   }
   if (!opened_) {
     opened_ = true;
-    detail::PrepareControls(*this);
+    if (arrangement_ != nullptr) {
+      arrangement_->Arrange(*this);
+    }
     // The controls' Open events run once, just before the window first appears.
     for (const Registered& control : controls_) {
       control.object->RaiseOpen();
@@ -303,9 +305,23 @@ void Window::ApplySize() {
   sizePending_ = true;
 }
 
-void Window::SetMenuBar(std::shared_ptr<fw::MenuBar> bar) {
-  menuBar_ = std::move(bar);
-  detail::InstallMenuBarView(*this, menuBar_);
+void Window::SetMenuBar(std::shared_ptr<WindowMenus> bar) {
+  if (menus_) {
+    menus_->HideFrom(*this);
+  }
+  menus_ = std::move(bar);
+  if (menus_) {
+    menus_->ShowIn(*this);
+  } else if (widget_) {
+    widget_->setMenuWidget(nullptr);
+  }
+}
+
+void Window::UpdateMenus() {
+  // Kept while it works: a handler may give the window another bar.
+  if (const std::shared_ptr<WindowMenus> menus = menus_) {
+    menus->UpdateFor(*this);
+  }
 }
 
 void Window::AddControl(const std::string& name, std::shared_ptr<Object> control, int32_t index) {

@@ -20,7 +20,29 @@ class QWidget;
 
 namespace fw {
 
-class MenuBar;
+class Window;
+
+// What a window asks of the menu bar it shows; the menu layer gives it.
+class WindowMenus {
+ public:
+  virtual ~WindowMenus() = default;
+  // Shows the bar in the window's own Qt menu bar, in place of what it showed.
+  virtual void ShowIn(Window& window) = 0;
+  // Takes the bar's view out of the window.
+  virtual void HideFrom(Window& window) = 0;
+  // Brings the items up to date for the window (see Window::UpdateMenus).
+  virtual void UpdateFor(Window& window) = 0;
+};
+
+// What a window asks of the controls it holds, once, just before it first appears: to be placed
+// and put into their keyboard-focus order. The control layer gives it.
+class ControlArrangement {
+ public:
+  virtual void Arrange(Window& window) = 0;
+
+ protected:
+  ~ControlArrangement() = default;
+};
 
 // The index a control gets when it belongs to no control array.
 inline constexpr int32_t kNoArrayIndex = std::numeric_limits<int32_t>::min();
@@ -70,9 +92,9 @@ class Window : public Object, public MenuHandlers {
   bool Resizeable() const { return resizeable_; }
   bool HasCloseButton() const { return closeButton_; }
 
-  // The window's menu bar; the bar's items show in the window's own Qt menu bar.
-  Ref<fw::MenuBar> MenuBar() const { return menuBar_; }
-  void SetMenuBar(std::shared_ptr<fw::MenuBar> bar);
+  // The window's menu bar (none: no menus); the bar's items show in the window's own Qt menu bar.
+  const std::shared_ptr<WindowMenus>& Menus() const { return menus_; }
+  void SetMenuBar(std::shared_ptr<WindowMenus> bar);
 
   // Brings the menus up to date: every item with AutoEnable on is enabled, then the standard edit
   // items follow the window's text field (the focused one, or the one the bar took the focus from),
@@ -87,6 +109,9 @@ class Window : public Object, public MenuHandlers {
   std::shared_ptr<Object> ControlByNameIndex(std::string_view name, int32_t index) const;
   size_t ControlCount() const { return controls_.size(); }
   std::shared_ptr<Object> ControlAt(size_t position) const { return controls_.at(position).object; }
+  // How the controls are arranged before the window first appears; a window without one has
+  // nothing to arrange.
+  void ArrangeControlsWith(ControlArrangement& arrangement) { arrangement_ = &arrangement; }
 
   QMainWindow* Widget() const;
   // The content area: window coordinates are measured from its top-left corner.
@@ -123,7 +148,8 @@ class Window : public Object, public MenuHandlers {
   // The positions in controls_ of each name's controls, in creation order: handlers that run
   // several times a second look their controls up by name.
   std::unordered_map<std::string, std::vector<size_t>, NameHash, std::equal_to<>> positionsByName_;
-  std::shared_ptr<fw::MenuBar> menuBar_;
+  std::shared_ptr<WindowMenus> menus_;
+  ControlArrangement* arrangement_ = nullptr;
   std::string title_;
   int32_t width_ = 0;
   int32_t height_ = 0;
@@ -145,17 +171,20 @@ class Window : public Object, public MenuHandlers {
 
 // The default instance of the window class of that name, or Nil.
 std::shared_ptr<Window> GetImplicitWindow(std::string_view className);
+// The default instance of window class W, made and built on first use.
+template <class W>
+Ref<W> DefaultInstance() {
+  std::shared_ptr<Window> window = GetImplicitWindow(W::ClassOf().name);
+  if (!window) {
+    auto created = std::make_shared<W>();
+    created->Constructor();
+    window = std::move(created);
+  }
+  return Cast<W>(window);
+}
 // Every window built so far, in order.
 const std::vector<std::shared_ptr<Window>>& WindowList();
 // The finalisation: releases the default instances and the window list.
 void ReleaseWindowList();
-
-// Hooks of the menu layer: show a bar in a window, and bring a window's menus up to date.
-namespace detail {
-void InstallMenuBarView(Window& window, const std::shared_ptr<MenuBar>& bar);
-// Hook of the control layer: places the window's controls and arranges their keyboard-focus
-// order, once, before the window first appears.
-void PrepareControls(Window& window);
-}
 
 }  // namespace fw

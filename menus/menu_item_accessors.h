@@ -41,7 +41,7 @@ namespace quillora {
 // a name that no item carries gives Nil.
 template <class Kind>
 fw::Ref<Kind> LookUpMenuItem(const fw::Window& window, std::string_view name) {
-  const fw::Ref<fw::MenuBar> bar = window.MenuBar();
+  const fw::Ref<fw::MenuBar> bar = fw::MenuBar::ShownBy(window);
   return fw::Cast<Kind>(bar->Lookup(name));
 }
 

@@ -3,14 +3,7 @@
 #include "menus/menubar1.h"
 #include "menus/window_design.h"
 
-fw::Ref<Window1> Window1::Instance() {
-  std::shared_ptr<fw::Window> window = fw::GetImplicitWindow(ClassOf().name);
-  if (!window) {
-    window = std::make_shared<Window1>();
-    window->Constructor();
-  }
-  return fw::Cast<Window1>(window);
-}
+fw::Ref<Window1> Window1::Instance() { return fw::DefaultInstance<Window1>(); }
 
 const fw::ClassInfo& Window1::ClassOf() {
   static const fw::ClassInfo info{"Window1.Window1", &fw::Window::ClassOf(), {}};

@@ -1,6 +1,7 @@
 // The hidden companion fields: each check box, the radio pair and each pop-up menu writes its state
 // as text into its field, which the settings writer stores and the entry checks read.
 #include "framework/text.h"
+#include "prefs_window/stored_values.h"
 #include "prefs_window/windowp.h"
 
 namespace {
@@ -55,8 +56,8 @@ void WindowP::PopupMenuA1_Change(fw::PopupMenu& control) {
     TransFieldA1()->SetText("100");
   } else if (row == 1) {
     TransFieldA1()->SetText("0");
-  } else if (row >= 2 && row <= 11) {
-    TransFieldA1()->SetText(fw::Str(10 * (row - 1)));
+  } else if (IsOpacityStepRow(row)) {
+    TransFieldA1()->SetText(OpacityPercentOfRow(row));
   }
 }
 

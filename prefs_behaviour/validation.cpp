@@ -2,6 +2,7 @@
 // format every 250 ms, and enable "Quit" only while every check passes. The stages talk only through
 // the hidden validation flags.
 #include "framework/text.h"
+#include "prefs_window/stored_values.h"
 #include "prefs_window/windowp.h"
 
 namespace {
@@ -68,8 +69,7 @@ void WindowP::Timer4_Action(fw::Timer& /*control*/) {
 void WindowP::Timer2_Action(fw::Timer& /*control*/) {
   RunEntryCheck(1, [this] {
     const int maxDisplay = MaxDisplayPasses(MaxFieldA1()->Text()) ? 1 : 0;
-    const std::string format = FormatFieldB1()->Text();
-    const int exportFormat = (format.empty() || format == "0") ? 0 : 1;
+    const int exportFormat = IsUnset(FormatFieldB1()->Text()) ? 0 : 1;
     const int textCopyName = ValidFieldA2()->Text() == "1" ? 1 : 0;
     const int imageCopyName = ValidFieldA3()->Text() == "1" ? 1 : 0;
     const bool allPass = maxDisplay == 1 && exportFormat == 1 && textCopyName == 1 && imageCopyName == 1;
@@ -79,7 +79,6 @@ void WindowP::Timer2_Action(fw::Timer& /*control*/) {
 
 void WindowP::Timer1_Action(fw::Timer& /*control*/) {
   RunEntryCheck(0, [this] {
-    const std::string okay = OkayField0()->Text();
-    CloseButton1()->SetEnabled(!(okay.empty() || okay == "0"));
+    CloseButton1()->SetEnabled(!IsUnset(OkayField0()->Text()));
   });
 }

@@ -39,23 +39,17 @@ void Build(WindowP& window, const ConstructionRecord& record) {
   }
   fw::SetProperties(*Find<Framework>(window, record), *record.designSet);
   for (const EventWiring& wiring : record.handlers) {
-    fw::RuntimeAddEventHandler(
-        *Find<Framework>(window, record), wiring.eventNumber,
-        std::visit([&window](auto method) { return fw::RuntimeCreateDelegate(&window, method); }, wiring.handler));
+    wiring.attach(window, *Find<Framework>(window, record));
   }
 }
 
-// A handler wired to a control of class Framework must take that class (or a base of it): a row
-// that names an event its class's handler cannot receive does not compile.
-template <class Framework, class Received, class... Rest>
-EventWiring Wire(int32_t eventNumber, void (WindowP::*handler)(Received&, Rest...)) {
-  static_assert(std::is_base_of_v<Received, Framework>, "the handler takes another class of control");
-  return {eventNumber, handler};
-}
-template <class Framework, class Received>
-EventWiring Wire(int32_t eventNumber, bool (WindowP::*handler)(Received&, int32_t, int32_t)) {
-  static_assert(std::is_base_of_v<Received, Framework>, "the handler takes another class of control");
-  return {eventNumber, handler};
+// Event E of class K handled by method N_E: the event's type and the handler's must agree, and the
+// handler must take class K (or a base of it), or the row does not compile.
+template <class Framework, auto Event, auto Handler>
+EventWiring Wire() {
+  return {Event.number, Handler, [](WindowP& window, fw::Object& object) {
+            fw::AddHandler(static_cast<Framework&>(object), Event, window, Handler);
+          }};
 }
 
 // The text unit is set on every control that shows text; the arrows and the timers show none.
@@ -74,7 +68,7 @@ constexpr std::optional<int32_t> TextUnit() {
 #define WINDOWP_COUNT_(a, b, c, n, ...) n
 #define WINDOWP_CAT(a, b) WINDOWP_CAT_(a, b)
 #define WINDOWP_CAT_(a, b) a##b
-#define WINDOWP_WIRE(N, K, E) Wire<K>(K::k##E, &WindowP::N##_##E)
+#define WINDOWP_WIRE(N, K, E) Wire<K, K::k##E, &WindowP::N##_##E>()
 #define WINDOWP_WIRE_0(N, K)
 #define WINDOWP_WIRE_1(N, K, a) WINDOWP_WIRE(N, K, a)
 #define WINDOWP_WIRE_2(N, K, a, b) WINDOWP_WIRE(N, K, a), WINDOWP_WIRE(N, K, b)

@@ -23,6 +23,8 @@ using HandlerMethod = std::variant<void (WindowP::*)(fw::CheckBox&), void (Windo
 struct EventWiring {
   int32_t eventNumber;
   HandlerMethod handler;
+  // Binds the handler to the event of the object the record builds, with the event's own type.
+  void (*attach)(WindowP& window, fw::Object& object) = nullptr;
 };
 
 struct ConstructionRecord {

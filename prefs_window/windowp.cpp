@@ -28,15 +28,7 @@ WindowP::~WindowP() {
   BackupFolder.reset();
 }
 
-fw::Ref<WindowP> WindowP::Instance() {
-  std::shared_ptr<fw::Window> window = fw::GetImplicitWindow(ClassOf().name);
-  if (!window) {
-    auto created = std::make_shared<WindowP>();
-    created->Constructor();
-    window = created;
-  }
-  return fw::Cast<WindowP>(window);
-}
+fw::Ref<WindowP> WindowP::Instance() { return fw::DefaultInstance<WindowP>(); }
 
 void WindowP::Layout() {
   SetMenuBar(MenuBar1::Instance());

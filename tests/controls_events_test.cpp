@@ -40,13 +40,13 @@ class ControlEventsTest : public testing::Test {
 struct Recorder {
   int count = 0;
   bool fail = false;
-  fw::Delegate Handler() {
-    return fw::ActionDelegate([this](fw::Object&) {
+  auto Handler() {
+    return [this](fw::Object&) {
       ++count;
       if (fail) {
         throw fw::RuntimeException("handler failed");
       }
-    });
+    };
   }
 };
 
@@ -54,7 +54,7 @@ struct Recorder {
 
 struct CodeSetterCase {
   const char* kind;
-  int32_t event;
+  std::function<void(fw::RectControl&, Recorder&)> attach;  // the recorder to the setter's event
   std::function<std::shared_ptr<fw::RectControl>(ControlWindow&)> make;
   std::function<void(fw::RectControl&, int32_t)> set;
   std::function<int32_t(fw::RectControl&)> read;
@@ -63,22 +63,26 @@ struct CodeSetterCase {
 
 TEST_F(ControlEventsTest, SettersFromCodeRaiseTheirEventEveryTime) {
   const CodeSetterCase cases[] = {
-      {"CheckBox.Value", fw::CheckBox::kAction,
+      {"CheckBox.Value",
+       [](fw::RectControl& c, Recorder& r) { fw::AddHandler(dynamic_cast<fw::CheckBox&>(c), fw::CheckBox::kAction, r.Handler()); },
        [](ControlWindow& w) { return w.Add<fw::CheckBox>("Box", SetBytes()); },
        [](fw::RectControl& c, int32_t v) { dynamic_cast<fw::CheckBox&>(c).SetValue(v != 0); },
        [](fw::RectControl& c) { return static_cast<int32_t>(dynamic_cast<fw::CheckBox&>(c).Value()); },
        {{1, 1}, {1, 1}, {0, 0}, {0, 0}}},
-      {"CheckBox.State", fw::CheckBox::kAction,
+      {"CheckBox.State",
+       [](fw::RectControl& c, Recorder& r) { fw::AddHandler(dynamic_cast<fw::CheckBox&>(c), fw::CheckBox::kAction, r.Handler()); },
        [](ControlWindow& w) { return w.Add<fw::CheckBox>("Box", SetBytes()); },
        [](fw::RectControl& c, int32_t v) { dynamic_cast<fw::CheckBox&>(c).SetState(v); },
        [](fw::RectControl& c) { return dynamic_cast<fw::CheckBox&>(c).State(); },
        {{2, 2}, {1, 1}, {1, 1}, {0, 0}}},
-      {"RadioButton.Value", fw::RadioButton::kAction,
+      {"RadioButton.Value",
+       [](fw::RectControl& c, Recorder& r) { fw::AddHandler(dynamic_cast<fw::RadioButton&>(c), fw::RadioButton::kAction, r.Handler()); },
        [](ControlWindow& w) { return w.Add<fw::RadioButton>("Radio", SetBytes(), 0); },
        [](fw::RectControl& c, int32_t v) { dynamic_cast<fw::RadioButton&>(c).SetValue(v != 0); },
        [](fw::RectControl& c) { return static_cast<int32_t>(dynamic_cast<fw::RadioButton&>(c).Value()); },
        {{1, 1}, {1, 1}, {0, 0}, {0, 0}}},
-      {"PopupMenu.ListIndex", fw::PopupMenu::kChange,
+      {"PopupMenu.ListIndex",
+       [](fw::RectControl& c, Recorder& r) { fw::AddHandler(dynamic_cast<fw::PopupMenu&>(c), fw::PopupMenu::kChange, r.Handler()); },
        [](ControlWindow& w) { return w.Add<fw::PopupMenu>("Popup", SetBytes().Str("InitialValue", "a\rb\rc\rd")); },
        [](fw::RectControl& c, int32_t v) { dynamic_cast<fw::PopupMenu&>(c).SetListIndex(v); },
        [](fw::RectControl& c) { return dynamic_cast<fw::PopupMenu&>(c).ListIndex(); },
@@ -89,7 +93,7 @@ TEST_F(ControlEventsTest, SettersFromCodeRaiseTheirEventEveryTime) {
     std::shared_ptr<fw::RectControl> control;
     auto window = testsupport::MakeControlWindow([&](ControlWindow& w) { control = test.make(w); });
     Recorder recorder;
-    control->AddEventHandler(test.event, recorder.Handler());
+    test.attach(*control, recorder);
     int expected = 0;
     for (const auto& [value, readBack] : test.steps) {
       test.set(*control, value);
@@ -135,12 +139,12 @@ TEST_F(ControlEventsTest, ClicksAndKeysRaiseTheSameEvents) {
   });
   ShowAndWait(*window);
   Recorder boxAction, buttonAction, disabledAction, menuChange, up, down;
-  box->AddEventHandler(fw::CheckBox::kAction, boxAction.Handler());
-  button->AddEventHandler(fw::PushButton::kAction, buttonAction.Handler());
-  disabled->AddEventHandler(fw::PushButton::kAction, disabledAction.Handler());
-  menu->AddEventHandler(fw::PopupMenu::kChange, menuChange.Handler());
-  arrows->AddEventHandler(fw::UpDownArrows::kUp, up.Handler());
-  arrows->AddEventHandler(fw::UpDownArrows::kDown, down.Handler());
+  fw::AddHandler(*box, fw::CheckBox::kAction, boxAction.Handler());
+  fw::AddHandler(*button, fw::PushButton::kAction, buttonAction.Handler());
+  fw::AddHandler(*disabled, fw::PushButton::kAction, disabledAction.Handler());
+  fw::AddHandler(*menu, fw::PopupMenu::kChange, menuChange.Handler());
+  fw::AddHandler(*arrows, fw::UpDownArrows::kUp, up.Handler());
+  fw::AddHandler(*arrows, fw::UpDownArrows::kDown, down.Handler());
 
   QTest::mouseClick(box->Widget(), Qt::LeftButton, {}, QPoint(8, 11));
   EXPECT_EQ(boxAction.count, 1);
@@ -182,7 +186,7 @@ TEST_F(ControlEventsTest, AnErrorInAHandlerOfAClickEndsInTheUnhandledErrorHandle
   ShowAndWait(*window);
   Recorder action;
   action.fail = true;
-  button->AddEventHandler(fw::PushButton::kAction, action.Handler());
+  fw::AddHandler(*button, fw::PushButton::kAction, action.Handler());
   QTest::mouseClick(button->Widget(), Qt::LeftButton);
   EXPECT_EQ(action.count, 1);
   ASSERT_EQ(scope.desktop().messages.size(), 1U);
@@ -217,7 +221,7 @@ TEST_F(ControlEventsTest, SelectingAMemberDeselectsTheOtherMembersOfItsArrayOnly
   EXPECT_EQ(values(), (std::vector<bool>{false, true, true, true}));
 
   Recorder action;
-  r0->AddEventHandler(fw::RadioButton::kAction, action.Handler());
+  fw::AddHandler(*r0, fw::RadioButton::kAction, action.Handler());
   QTest::mouseClick(r0->Widget(), Qt::LeftButton, {}, QPoint(8, 10));
   EXPECT_EQ(values(), (std::vector<bool>{true, false, true, true}));
   // A click on the selected member keeps it selected.
@@ -244,18 +248,18 @@ struct FieldLog {
 
 std::shared_ptr<fw::TextField> LoggedField(ControlWindow& w, FieldLog& log) {
   auto field = w.Add<fw::TextField>("Field", SetBytes().Bounds(20, 20, 200, 22).Str("Text", "abcdefgh"));
-  field->AddEventHandler(fw::TextField::kSelChange,
-                         fw::ActionDelegate([&log](fw::Object&) { log.events.push_back("SelChange"); }));
-  field->AddEventHandler(fw::TextField::kMouseDown,
-                         fw::MouseDelegate([&log](fw::Object& sender, int32_t x, int32_t y) {
-                           auto* edit = static_cast<QLineEdit*>(dynamic_cast<fw::TextField&>(sender).Widget());
+  fw::AddHandler(*field, fw::TextField::kSelChange,
+                         [&log](fw::TextField&) { log.events.push_back("SelChange"); });
+  fw::AddHandler(*field, fw::TextField::kMouseDown,
+                         [&log](fw::TextField& sender, int32_t x, int32_t y) {
+                           auto* edit = static_cast<QLineEdit*>(sender.Widget());
                            log.events.push_back("MouseDown");
                            log.contextual = fw::IsContextualClick();
                            log.caretInHandler = edit->cursorPosition();
                            log.focusedInHandler = edit->window()->focusWidget() == edit;
                            log.position = QPoint(x, y);
                            return log.consume;
-                         }));
+                         });
   return field;
 }
 
@@ -483,7 +487,7 @@ TEST_F(ControlEventsTest, ARepeatingTimerRaisesActionEveryPeriodOnTheRunLoop) {
     timer->Constructor();
     w.AddControl("Timer1", timer);
     fw::SetProperties(*timer, SetBytes().Int("Mode", 2).Int("Period", 250).bytes());
-    timer->AddEventHandler(fw::Timer::kAction, action.Handler());
+    fw::AddHandler(*timer, fw::Timer::kAction, action.Handler());
   });
   EXPECT_EQ(action.count, 0);  // nothing runs without the run loop
   QElapsedTimer clock;
@@ -503,7 +507,7 @@ TEST_F(ControlEventsTest, NoTimerRaisesActionBeforeItsWindowIsBuilt) {
     timer->Constructor();
     w.AddControl("Timer2", timer);
     fw::SetProperties(*timer, SetBytes().Int("Mode", 2).Int("Period", 5).bytes());
-    timer->AddEventHandler(fw::Timer::kAction, action.Handler());
+    fw::AddHandler(*timer, fw::Timer::kAction, action.Handler());
     // Something during construction runs the event loop.
     QTest::qWait(60);
     countAtEndOfConstruction = action.count;
@@ -527,7 +531,7 @@ TEST_F(ControlEventsTest, TimerModesAndErrors) {
       timer = fw::New<fw::Timer>(w);
       w.AddControl("Timer", timer);
       fw::SetProperties(*timer, SetBytes().Int("Mode", test.mode).Int("Period", 10).bytes());
-      timer->AddEventHandler(fw::Timer::kAction, action.Handler());
+      fw::AddHandler(*timer, fw::Timer::kAction, action.Handler());
     });
     QTest::qWait(120);
     EXPECT_EQ(action.count, test.expectedActions) << "mode " << test.mode;
@@ -541,7 +545,7 @@ TEST_F(ControlEventsTest, TimerModesAndErrors) {
     auto timer = fw::New<fw::Timer>(w);
     w.AddControl("Timer", timer);
     fw::SetProperties(*timer, SetBytes().Int("Mode", 1).Int("Period", 10).bytes());
-    timer->AddEventHandler(fw::Timer::kAction, failing.Handler());
+    fw::AddHandler(*timer, fw::Timer::kAction, failing.Handler());
   });
   QTest::qWait(80);
   EXPECT_EQ(failing.count, 1);
@@ -557,7 +561,7 @@ TEST_F(ControlEventsTest, ATimerHeldBeyondItsWindowStaysQuiet) {
       timer = fw::New<fw::Timer>(w);
       w.AddControl("Timer", timer);
       fw::SetProperties(*timer, SetBytes().Int("Mode", 2).Int("Period", 5).bytes());
-      timer->AddEventHandler(fw::Timer::kAction, action.Handler());
+      fw::AddHandler(*timer, fw::Timer::kAction, action.Handler());
     });
     QTest::qWait(30);
     fw::ReleaseWindowList();
@@ -567,5 +571,75 @@ TEST_F(ControlEventsTest, ATimerHeldBeyondItsWindowStaysQuiet) {
   QTest::qWait(40);
   EXPECT_EQ(action.count, before);
 }
+
+
+// ---- Handlers bound to their window ----
+
+// A window whose handlers count on the window itself and report to a count that outlives it.
+class CountingWindow : public ControlWindow {
+ public:
+  int* reported = nullptr;
+  void ButtonAction(fw::PushButton&) { *reported = ++actions_; }
+  bool FieldMouseDown(fw::TextField&, int32_t x, int32_t y) {
+    *reported = ++actions_;
+    return x > 0 && y > 0;
+  }
+
+ private:
+  int actions_ = 0;
+};
+
+TEST_F(ControlEventsTest, AKeptControlRunsNoHandlerOfAReleasedWindow) {
+  int reported = 0;
+  std::shared_ptr<fw::PushButton> button;
+  {
+    auto window = std::make_shared<CountingWindow>();
+    window->reported = &reported;
+    window->create = [&](ControlWindow& w) {
+      button = w.Add<fw::PushButton>("Button", SetBytes().Bounds(10, 40, 76, 20).Str("Caption", "Set"));
+    };
+    window->Constructor();
+    fw::AddHandler(*button, fw::PushButton::kAction, *window, &CountingWindow::ButtonAction);
+    button->Push();
+    button->Push();
+    EXPECT_EQ(reported, 2);
+    fw::ReleaseWindowList();
+  }
+  // The window is gone; the button is still held. Its handler would touch freed memory.
+  button->Push();
+  EXPECT_EQ(reported, 2);
+}
+
+// A receiver that nothing holds could be freed under its handler: binding one is refused.
+TEST_F(ControlEventsTest, AHandlerNeedsAReceiverHeldByASharedPointer) {
+  std::shared_ptr<fw::PushButton> button;
+  auto window = testsupport::MakeControlWindow([&](ControlWindow& w) { button = w.Add<fw::PushButton>("B", SetBytes()); });
+  CountingWindow unheld;
+  EXPECT_THROW(fw::AddHandler(*button, fw::PushButton::kAction, unheld, &CountingWindow::ButtonAction),
+               std::logic_error);
+  EXPECT_FALSE(button->HasEventHandler(fw::PushButton::kAction.number));
+}
+
+// A wrong pair of event and handler does not compile.
+template <class T, class E, class H>
+concept Bindable = requires(T& sender, E event, CountingWindow& receiver, H handler) {
+  fw::AddHandler(sender, event, receiver, handler);
+};
+template <class T, class E, class C>
+concept Callable = requires(T& sender, E event, C handler) { fw::AddHandler(sender, event, handler); };
+using ButtonMethod = void (CountingWindow::*)(fw::PushButton&);
+using MouseMethod = bool (CountingWindow::*)(fw::TextField&, int32_t, int32_t);
+static_assert(Bindable<fw::PushButton, decltype(fw::PushButton::kAction), ButtonMethod>);
+static_assert(Bindable<fw::TextField, decltype(fw::TextField::kMouseDown), MouseMethod>);
+// Another class's event, an event the handler's class lacks, or another signature: refused.
+static_assert(!Bindable<fw::PushButton, decltype(fw::CheckBox::kAction), ButtonMethod>);
+static_assert(!Bindable<fw::CheckBox, decltype(fw::PushButton::kAction), ButtonMethod>);
+static_assert(!Bindable<fw::TextField, decltype(fw::TextField::kSelChange), MouseMethod>);
+static_assert(!Bindable<fw::PushButton, decltype(fw::PushButton::kAction), MouseMethod>);
+// Open belongs to every control with a rectangle; a timer has none.
+static_assert(Callable<fw::CheckBox, decltype(fw::RectControl::kOpen), std::function<void(fw::CheckBox&)>>);
+static_assert(!Callable<fw::Timer, decltype(fw::RectControl::kOpen), std::function<void(fw::Timer&)>>);
+static_assert(!Callable<fw::PopupMenu, decltype(fw::PopupMenu::kChange), std::function<void(fw::CheckBox&)>>);
+static_assert(!Callable<fw::TextField, decltype(fw::TextField::kMouseDown), std::function<void(fw::TextField&)>>);
 
 }  // namespace

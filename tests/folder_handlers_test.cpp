@@ -96,14 +96,13 @@ TEST_F(FolderButtons, ShowOpensAnExistingFolderOnly) {
   EXPECT_EQ(desktop->opened, std::vector<fs::path>{exportFolder});
 }
 
+// The desktop gets the path as it is; tests/e2e/show_folder.sh follows it on to the real opener.
 TEST_F(FolderButtons, ShowPassesAPathWithShellCharactersAsItIs) {
   const fs::path odd = fs::path(dataFolder.path().toStdString()) / "a;touch x";
   fs::create_directories(odd);
   W()->DefaultFieldB1()->SetText(odd.string());
   W()->OpenButtonA1_Action(*W()->OpenButtonA1());
   EXPECT_EQ(desktop->opened, std::vector<fs::path>{odd});
-  EXPECT_FALSE(fs::exists(fs::path(dataFolder.path().toStdString()) / "x"));
-  EXPECT_FALSE(fs::exists(fs::current_path() / "x"));
 }
 
 TEST_F(FolderButtons, ShowMyFolderRevealsTheFolder) {

@@ -24,6 +24,7 @@
 #include "framework/runtime.h"
 #include "framework/window.h"
 #include "support/qt_menus.h"
+#include "support/scripted_desktop.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ class TestApp : public fw::Application {
 class MenuFramework : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto desktop = std::make_unique<fw::ScriptedDesktop>();
+    auto desktop = std::make_unique<testsupport::ScriptedDesktop>();
     desktop_ = desktop.get();
     fw::Desktop::Install(std::move(desktop));
     app_ = std::make_shared<TestApp>();
@@ -143,7 +144,7 @@ class MenuFramework : public ::testing::Test {
     EXPECT_TRUE(desktop_->messages.empty()) << desktop_->messages.front();
     fw::ReleaseWindowList();
     fw::Desktop::Install(nullptr);
-    fw::ResetRuntimeForTests();
+    testsupport::ResetRuntime();
   }
 
   std::shared_ptr<TestWindow> NewWindow() {
@@ -172,7 +173,7 @@ class MenuFramework : public ::testing::Test {
     }
   }
 
-  fw::ScriptedDesktop* desktop_ = nullptr;
+  testsupport::ScriptedDesktop* desktop_ = nullptr;
   std::shared_ptr<TestApp> app_;
   std::shared_ptr<fw::MenuBar> bar_;
   std::map<std::string, int> handled_;

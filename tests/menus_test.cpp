@@ -21,6 +21,7 @@
 #include "menus/menubar1.h"
 #include "menus/window1.h"
 #include "support/qt_menus.h"
+#include "support/scripted_desktop.h"
 
 // A window of another class with the same accessors; it is given a bar only when a test says so.
 class AccessorTestWindow : public fw::Window {
@@ -36,7 +37,7 @@ using quillora::MenuRow;
 class Menus : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto desktop = std::make_unique<fw::ScriptedDesktop>();
+    auto desktop = std::make_unique<testsupport::ScriptedDesktop>();
     desktop->screen = fw::ScreenArea{20, 30, 1200, 700};
     desktop_ = desktop.get();
     fw::Desktop::Install(std::move(desktop));
@@ -47,7 +48,7 @@ class Menus : public ::testing::Test {
     fw::ReleaseWindowList();
     MenuBar1::ReleaseInstance();
     fw::Desktop::Install(nullptr);
-    fw::ResetRuntimeForTests();
+    testsupport::ResetRuntime();
   }
 
   static fw::Ref<fw::MenuItem> Item(const char* name) { return MenuBar1::Instance()->Lookup(name); }
@@ -75,7 +76,7 @@ class Menus : public ::testing::Test {
     return items;
   }
 
-  fw::ScriptedDesktop* desktop_ = nullptr;
+  testsupport::ScriptedDesktop* desktop_ = nullptr;
 };
 
 // ---- The tree ----
@@ -308,7 +309,7 @@ TEST_F(Menus, EachRowOfTheTableFitsTheRowsBeforeIt) {
 TEST_F(Menus, EveryWindowGetsTheOneSharedBar) {
   const fw::Ref<MenuBar1> bar = MenuBar1::Instance();
   EXPECT_EQ(MenuBar1::Instance(), bar);
-  EXPECT_EQ(Window1::Instance()->MenuBar(), bar);
+  EXPECT_EQ(fw::MenuBar::ShownBy(*Window1::Instance()), bar);
 
   auto other = std::make_shared<AccessorTestWindow>();
   other->SetMenuBar(MenuBar1::Instance());

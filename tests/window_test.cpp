@@ -5,6 +5,7 @@
 #include "framework/desktop.h"
 #include "framework/runtime.h"
 #include "framework/window.h"
+#include "support/scripted_desktop.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ struct SizeCase {
 
 class WindowSize : public ::testing::TestWithParam<SizeCase> {
  protected:
-  void SetUp() override { fw::Desktop::Install(std::make_unique<fw::ScriptedDesktop>()); }
+  void SetUp() override { fw::Desktop::Install(std::make_unique<testsupport::ScriptedDesktop>()); }
   void TearDown() override {
     fw::ReleaseWindowList();
-    fw::ResetRuntimeForTests();
+    testsupport::ResetRuntime();
     fw::Desktop::Install(nullptr);
   }
 };
@@ -64,14 +65,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WindowSize, ::testing::Values(SizeCase{false}, S
                          });
 
 TEST(WindowShow, NothingGoesOnScreenOnceAQuitIsRequested) {
-  fw::Desktop::Install(std::make_unique<fw::ScriptedDesktop>());
+  fw::Desktop::Install(std::make_unique<testsupport::ScriptedDesktop>());
   auto window = std::make_shared<PlainWindow>(400, 300, false);
   window->Constructor();
   fw::Quit(0);
   window->Show();
   EXPECT_FALSE(window->Widget()->isVisible());
   fw::ReleaseWindowList();
-  fw::ResetRuntimeForTests();
+  testsupport::ResetRuntime();
   fw::Desktop::Install(nullptr);
 }
 

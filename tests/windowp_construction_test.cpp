@@ -283,8 +283,8 @@ class ProbedWindow : public WindowP {
   void CreateControls() override {
     WindowP::CreateControls();
     for (const char* name : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
-      fw::RuntimeAddEventHandler(*ControlByName(name), fw::Timer::kAction,
-                                 fw::ActionDelegate([this, name](fw::Object&) { ++fired[name]; }));
+      fw::AddHandler(*fw::Cast<fw::Timer>(ControlByName(name)), fw::Timer::kAction,
+                     [this, name](fw::Timer&) { ++fired[name]; });
     }
     QTest::qWait(600);
     firedDuringConstruction = fired;

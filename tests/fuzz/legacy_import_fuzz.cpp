@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "framework/desktop.h"
 #include "prefs_window/windowp.h"
+#include "tests/support/scripted_desktop.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Harness {
     static char* argv[] = {name, nullptr};
     application = std::make_unique<QApplication>(argc, argv);
     qputenv("XDG_DATA_HOME", folder.path().toUtf8());
-    fw::Desktop::Install(std::make_unique<fw::ScriptedDesktop>());
+    fw::Desktop::Install(std::make_unique<testsupport::ScriptedDesktop>());
     startup::Startup();
     file = folder.path().toStdString() + "/Preferences.txt";
   }

@@ -10,6 +10,7 @@
 #include "framework/object.h"
 #include "framework/runtime.h"
 #include "framework/window.h"
+#include "support/scripted_desktop.h"
 
 namespace testsupport {
 
@@ -102,22 +103,22 @@ inline std::shared_ptr<ControlWindow> MakeControlWindow(std::function<void(Contr
 class DesktopScope {
  public:
   DesktopScope() {
-    fw::ResetRuntimeForTests();
-    auto scripted = std::make_unique<fw::ScriptedDesktop>();
+    testsupport::ResetRuntime();
+    auto scripted = std::make_unique<testsupport::ScriptedDesktop>();
     desktop_ = scripted.get();
     previous_ = fw::Desktop::Install(std::move(scripted));
   }
   ~DesktopScope() {
     fw::ReleaseWindowList();
     fw::Desktop::Install(std::move(previous_));
-    fw::ResetRuntimeForTests();
+    testsupport::ResetRuntime();
   }
   DesktopScope(const DesktopScope&) = delete;
   DesktopScope& operator=(const DesktopScope&) = delete;
-  fw::ScriptedDesktop& desktop() { return *desktop_; }
+  testsupport::ScriptedDesktop& desktop() { return *desktop_; }
 
  private:
-  fw::ScriptedDesktop* desktop_;
+  testsupport::ScriptedDesktop* desktop_;
   std::unique_ptr<fw::Desktop> previous_;
 };
 

@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "framework/desktop.h"
 #include "framework/runtime.h"
+#include "support/scripted_desktop.h"
 
 // Runs the real start-up steps against a temporary application-data folder and the scripted
 // desktop, and tears them down with the real finalisation.
@@ -19,7 +20,7 @@ class StartupFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dataFolder.isValid());
     qputenv("XDG_DATA_HOME", dataFolder.path().toUtf8());
-    auto scripted = std::make_unique<fw::ScriptedDesktop>();
+    auto scripted = std::make_unique<testsupport::ScriptedDesktop>();
     desktop = scripted.get();
     fw::Desktop::Install(std::move(scripted));
     startup::Startup();
@@ -27,7 +28,7 @@ class StartupFixture : public ::testing::Test {
 
   void TearDown() override {
     startup::Finalize();
-    fw::ResetRuntimeForTests();
+    testsupport::ResetRuntime();
     fw::Desktop::Install(nullptr);
   }
 
@@ -51,5 +52,5 @@ class StartupFixture : public ::testing::Test {
   }
 
   QTemporaryDir dataFolder;
-  fw::ScriptedDesktop* desktop = nullptr;
+  testsupport::ScriptedDesktop* desktop = nullptr;
 };

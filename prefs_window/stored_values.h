@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "framework/text.h"
+
+// How the window's fields hold the values that are stored: shared by the import, the handlers and
+// the checks, so that each reads them one way.
+
+// An empty value and "0" (as text: "00" and "0.0" are set) both mean that nothing was set.
+inline bool IsUnset(std::string_view value) { return value.empty() || value == "0"; }
+
+// The opacity pop-up menu's rows 2 to 11 are 10% to 100%, in steps of ten; the stored value is the
+// percentage's text.
+inline bool IsOpacityStepRow(int32_t row) { return row >= 2 && row <= 11; }
+inline std::string OpacityPercentOfRow(int32_t row) { return fw::Str(10 * (row - 1)); }
+// The step row of a stored percentage, by its exact text; -1 when none matches.
+inline int32_t OpacityRowOfPercent(std::string_view percent) {
+  for (int32_t row = 2; IsOpacityStepRow(row); ++row) {
+    if (percent == OpacityPercentOfRow(row)) {
+      return row;
+    }
+  }
+  return -1;
+}
