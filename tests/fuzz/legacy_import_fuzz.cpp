@@ -15,7 +15,7 @@
 #include "app/startup.h"
 #include "framework/desktop.h"
 #include "prefs_window/windowp.h"
-#include "tests/support/scripted_desktop.h"
+#include "support/scripted_desktop.h"
 
 namespace {
 
