@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -240,14 +241,21 @@ const ClassInfo& RectControl::ClassOf() {
   return info;
 }
 
+struct RectControl::Widgets {
+  QPointer<QWidget> widget;
+  QPointer<QObject> link;
+};
+
+RectControl::RectControl() : widgets_(std::make_unique<Widgets>()) {}
+
 RectControl::~RectControl() {
   // The link goes first: no signal or event reaches this half-destroyed control.
-  delete link_.data();
-  delete widget_.data();
+  delete widgets_->link.data();
+  delete widgets_->widget.data();
 }
 
 void RectControl::Constructor() {
-  if (widget_) {
+  if (widgets_->widget) {
     return;
   }
   Window* window = TrueWindow();
@@ -256,12 +264,12 @@ void RectControl::Constructor() {
   }
   window->ArrangeControlsWith(Arrangement());
   auto* link = new ControlLink([this](QObject* watched, QEvent* event) { return FilterEvent(watched, event); });
-  link_ = link;
+  widgets_->link = link;
   QWidget* widget = MakeWidget();
   widget->setParent(window->ContentArea());
   link->setParent(widget);
   widget->installEventFilter(link);
-  widget_ = widget;
+  widgets_->widget = widget;
   ApplyFont();
   ApplyFocusPolicy();
   widget->setEnabled(enabled_);
@@ -271,7 +279,9 @@ void RectControl::Constructor() {
   Place();
 }
 
-QObject* RectControl::Link() const { return link_.data(); }
+QObject* RectControl::Link() const { return widgets_->link.data(); }
+
+QWidget* RectControl::Widget() const { return widgets_->widget.data(); }
 
 bool RectControl::FilterEvent(QObject*, QEvent*) { return false; }
 
@@ -301,15 +311,15 @@ void RectControl::SetEnabled(bool value) {
   }
   enabled_ = value;
   NoteChange();
-  if (widget_) {
-    widget_->setEnabled(value);
+  if (widgets_->widget) {
+    widgets_->widget->setEnabled(value);
   }
 }
 
 void RectControl::SetVisible(bool value) {
   visible_ = value;
-  if (widget_) {
-    widget_->setVisible(value);
+  if (widgets_->widget) {
+    widgets_->widget->setVisible(value);
   }
 }
 
@@ -319,8 +329,8 @@ void RectControl::SetHelpTag(const std::string& value) {
   }
   helpTag_ = value;
   NoteChange();
-  if (widget_) {
-    widget_->setToolTip(ToQt(value));
+  if (widgets_->widget) {
+    widgets_->widget->setToolTip(ToQt(value));
   }
 }
 
@@ -335,8 +345,8 @@ void RectControl::SetTabStop(bool value) {
 }
 
 void RectControl::ApplyFocusPolicy() {
-  if (widget_) {
-    widget_->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::NoFocus);
+  if (widgets_->widget) {
+    widgets_->widget->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::NoFocus);
   }
 }
 
@@ -386,7 +396,7 @@ void RectControl::SetTextSize(float points) {
 }
 
 void RectControl::ApplyFont() {
-  if (!widget_) {
+  if (!widgets_->widget) {
     return;
   }
   QFont font = QApplication::font();
@@ -397,21 +407,21 @@ void RectControl::ApplyFont() {
   font.setBold(bold_);
   font.setItalic(italic_);
   font.setUnderline(underline_);
-  widget_->setFont(font);
+  widgets_->widget->setFont(font);
 }
 
 void RectControl::Refresh(bool immediately) {
-  if (!widget_) {
+  if (!widgets_->widget) {
     return;
   }
   if (immediately) {
-    widget_->repaint();
+    widgets_->widget->repaint();
   } else {
-    widget_->update();
+    widgets_->widget->update();
   }
 }
 
-QWidget* RectControl::ChildContainer(int32_t) const { return widget_.data(); }
+QWidget* RectControl::ChildContainer(int32_t) const { return widgets_->widget.data(); }
 
 QWidget* RectControl::Container() const {
   QWidget* content = TrueWindow()->ContentArea();
@@ -424,7 +434,7 @@ QWidget* RectControl::Container() const {
   }
   QWidget* container = parent->ChildContainer(tabPanelIndex_);
   // A container inside this very control would make a loop of parents.
-  if (container == nullptr || container == widget_ || widget_->isAncestorOf(container) ||
+  if (container == nullptr || container == widgets_->widget || widgets_->widget->isAncestorOf(container) ||
       !content->isAncestorOf(container)) {
     return content;
   }
@@ -433,18 +443,18 @@ QWidget* RectControl::Container() const {
 
 void RectControl::Place() {
   // Without its widget the window may be gone too: nothing to place.
-  if (!widget_ || TrueWindow() == nullptr) {
+  if (!widgets_->widget || TrueWindow() == nullptr) {
     return;
   }
   QWidget* content = TrueWindow()->ContentArea();
   QWidget* container = Container();
-  if (widget_->parentWidget() != container) {
-    widget_->setParent(container);
+  if (widgets_->widget->parentWidget() != container) {
+    widgets_->widget->setParent(container);
     // A widget given a new parent is hidden; it shows again as the control says.
-    widget_->setVisible(visible_);
+    widgets_->widget->setVisible(visible_);
   }
   const QPoint origin = OffsetFrom(container, content);
-  widget_->setGeometry(origin.x() + left_, origin.y() + top_, std::max(width_, 0), std::max(height_, 0));
+  widgets_->widget->setGeometry(origin.x() + left_, origin.y() + top_, std::max(width_, 0), std::max(height_, 0));
 }
 
 // ---- Preparing a window's controls before it first appears ----
@@ -1148,11 +1158,16 @@ const ClassInfo& Timer::ClassOf() {
   return info;
 }
 
-Timer::Timer() : timer_(new QTimer) {
-  QObject::connect(timer_, &QTimer::timeout, timer_, [this] { Fire(); });
+struct Timer::Clock {
+  QPointer<QTimer> timer;
+};
+
+Timer::Timer() : clock_(std::make_unique<Clock>()) {
+  clock_->timer = new QTimer;
+  QObject::connect(clock_->timer, &QTimer::timeout, clock_->timer, [this] { Fire(); });
 }
 
-Timer::~Timer() { delete timer_.data(); }
+Timer::~Timer() { delete clock_->timer.data(); }
 
 void Timer::SetMode(int32_t mode) {
   mode_ = mode;
@@ -1165,23 +1180,23 @@ void Timer::SetPeriod(int32_t milliseconds) {
 }
 
 void Timer::Restart() {
-  if (!timer_) {
+  if (!clock_->timer) {
     return;
   }
   if (!windowTracked_ && TrueWindow() != nullptr) {
     windowRef_ = TrueWindow()->weak_from_this();
     windowTracked_ = !windowRef_.expired();
   }
-  timer_->stop();
+  clock_->timer->stop();
   if (mode_ == 1 || mode_ == 2) {
-    timer_->setSingleShot(mode_ == 1);
-    timer_->start(std::max(period_, 0));
+    clock_->timer->setSingleShot(mode_ == 1);
+    clock_->timer->start(std::max(period_, 0));
   }
 }
 
 void Timer::Fire() {
   if (windowTracked_ && windowRef_.expired()) {
-    timer_->stop();
+    clock_->timer->stop();
     return;
   }
   if (mode_ != 1 && mode_ != 2) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,6 +68,7 @@ class RectControl : public Control {
  public:
   static constexpr Event<RectControl> kOpen{1};
 
+  RectControl();
   ~RectControl() override;
   static const ClassInfo& ClassOf();
   const ClassInfo& Class() const override { return ClassOf(); }
@@ -112,7 +110,7 @@ class RectControl : public Control {
   // Redraws the control (at once when immediately is true).
   void Refresh(bool immediately = false);
 
-  QWidget* Widget() const { return widget_.data(); }
+  QWidget* Widget() const;
   // The widget into which this control's children are placed (a tab page, a group box).
   virtual QWidget* ChildContainer(int32_t tabPanelIndex) const;
   void RaiseOpen() override { RaiseEvent(kOpen); }
@@ -135,8 +133,9 @@ class RectControl : public Control {
  private:
   QWidget* Container() const;
 
-  QPointer<QWidget> widget_;
-  QPointer<QObject> link_;
+  // The widget and the link, kept out of this header.
+  struct Widgets;
+  std::unique_ptr<Widgets> widgets_;
   int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool enabled_ = true;
   bool visible_ = true;
@@ -381,7 +380,9 @@ class Timer : public Control {
   void Restart();
   void Fire();
 
-  QPointer<QTimer> timer_;
+  // The Qt timer, kept out of this header.
+  struct Clock;
+  std::unique_ptr<Clock> clock_;
   // The owning window, when it is held by a shared pointer: a timer that outlives it stays quiet.
   std::weak_ptr<Object> windowRef_;
   bool windowTracked_ = false;

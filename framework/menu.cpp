@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <map>
 #include <type_traits>
@@ -20,6 +21,20 @@
 #include "framework/window.h"
 
 namespace fw {
+
+struct MenuItem::Views {
+  std::vector<QPointer<QAction>> actions;
+};
+
+struct MenuBar::WindowViews {
+  std::vector<QPointer<detail::MenuBarView>> views;
+};
+
+MenuItem::MenuItem() : views_(std::make_unique<Views>()) {}
+
+MenuBar::MenuBar() : windowViews_(std::make_unique<WindowViews>()) {}
+
+MenuBar::~MenuBar() = default;
 
 // ---- The standard edit commands, carried out on the focused text field ----
 
@@ -174,7 +189,7 @@ class MenuBarView : public QObject {
     Remove(window);
     auto* view = new MenuBarView(window, bar);
     widget->installEventFilter(view);
-    bar->windowViews_.emplace_back(view);
+    bar->windowViews_->views.emplace_back(view);
     view->Rebuild();
   }
 
@@ -431,7 +446,7 @@ MenuItem::~MenuItem() {
 
 template <class Apply>
 void MenuItem::UpdateViews(const Apply& apply) {
-  for (const QPointer<QAction>& view : views_) {
+  for (const QPointer<QAction>& view : views_->actions) {
     if (view) {
       apply(*view);
     }
@@ -439,8 +454,8 @@ void MenuItem::UpdateViews(const Apply& apply) {
 }
 
 void MenuItem::AddView(QAction* view) {
-  std::erase_if(views_, [](const QPointer<QAction>& old) { return old.isNull(); });
-  views_.emplace_back(view);
+  std::erase_if(views_->actions, [](const QPointer<QAction>& old) { return old.isNull(); });
+  views_->actions.emplace_back(view);
 }
 
 void MenuItem::SetText(const std::string& text) {
@@ -623,8 +638,8 @@ void QuitMenuItem::Action() {
 }
 
 void MenuBar::RebuildWindowViews() {
-  std::erase_if(windowViews_, [](const QPointer<detail::MenuBarView>& view) { return view.isNull(); });
-  for (const QPointer<detail::MenuBarView>& view : windowViews_) {
+  std::erase_if(windowViews_->views, [](const QPointer<detail::MenuBarView>& view) { return view.isNull(); });
+  for (const QPointer<detail::MenuBarView>& view : windowViews_->views) {
     view->Rebuild();
   }
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QKeySequence>
-#include <QPointer>
-
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,6 +13,7 @@
 #include "framework/window.h"
 
 class QAction;
+class QKeySequence;
 class QMenu;
 
 namespace fw {
@@ -40,7 +38,7 @@ class MenuBarView;
 //  - when there is none, or it returned false, the item's own Action runs.
 class MenuItem : public Object {
  public:
-  MenuItem() = default;
+  MenuItem();
   ~MenuItem() override;
 
   static const ClassInfo& ClassOf();
@@ -122,7 +120,9 @@ class MenuItem : public Object {
   bool visible_ = true;
   MenuItem* parent_ = nullptr;
   std::vector<std::shared_ptr<MenuItem>> children_;
-  std::vector<QPointer<QAction>> views_;
+  // The Qt actions, kept out of this header.
+  struct Views;
+  std::unique_ptr<Views> views_;
 };
 
 // An item the desktop may show in its application menu; it adds nothing of its own.
@@ -152,6 +152,9 @@ class QuitMenuItem : public MenuItem {
 // A window's menu bar: its children are the top-level menus. One bar may be shown by many windows.
 class MenuBar : public MenuItem, public WindowMenus {
  public:
+  MenuBar();
+  ~MenuBar() override;
+
   static const ClassInfo& ClassOf();
   const ClassInfo& Class() const override { return ClassOf(); }
 
@@ -190,7 +193,8 @@ class MenuBar : public MenuItem, public WindowMenus {
 
   // The windows' Qt menu bars that show this bar; built anew when the tree changes shape.
   void RebuildWindowViews();
-  std::vector<QPointer<detail::MenuBarView>> windowViews_;
+  struct WindowViews;
+  std::unique_ptr<WindowViews> windowViews_;
 };
 
 // The key sequence of a shortcut text. The modifiers are "Cmd", the command key (Ctrl on Linux,

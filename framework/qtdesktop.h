@@ -2,11 +2,11 @@
 
 // Pieces of the Qt desktop that tests look at without showing anything.
 
-#include <QUrl>
 #include <filesystem>
 #include <memory>
 
 class QFileDialog;
+class QUrl;
 
 namespace fw {
 

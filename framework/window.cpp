@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -149,9 +150,15 @@ void Window::SetMinimizeButton(bool value) {
   ApplyFlags();
 }
 
-Window::Window() : widget_(new WindowWidget) {
-  content_ = new QWidget(widget_);
-  widget_->setCentralWidget(content_);
+struct Window::Widgets {
+  QPointer<QMainWindow> window;
+  QWidget* content = nullptr;
+};
+
+Window::Window() : widgets_(std::make_unique<Widgets>()) {
+  widgets_->window = new WindowWidget;
+  widgets_->content = new QWidget(widgets_->window);
+  widgets_->window->setCentralWidget(widgets_->content);
   ApplyFlags();
 }
 
@@ -160,7 +167,7 @@ Window::~Window() {
   positionsByName_.clear();
   controls_.clear();
   menus_.reset();
-  delete widget_.data();
+  delete widgets_->window.data();
 }
 
 void Window::Constructor() {
@@ -178,7 +185,7 @@ void Window::Constructor() {
 
 void Window::Show() {
   visible_ = true;
-  if (QuitRequested() || width_ <= 0 || height_ <= 0 || !widget_) {
+  if (QuitRequested() || width_ <= 0 || height_ <= 0 || !widgets_->window) {
     return;
   }
   if (!opened_) {
@@ -196,7 +203,7 @@ void Window::Show() {
   }
   if (!positioned_) {
     const ScreenArea area = Desktop::Current().MainScreenAvailableArea();
-    widget_->move(area.left, area.top);
+    widgets_->window->move(area.left, area.top);
     positioned_ = true;
   }
   UpdateMenus();
@@ -204,29 +211,29 @@ void Window::Show() {
     sizePending_ = false;
     if (resizeable_) {
       // A content area without a layout has no size hint: the window is sized to hold it.
-      const QWidget* bar = widget_->menuWidget();
-      widget_->resize(std::max(width_, 0), std::max(height_, 0) + (bar != nullptr ? bar->sizeHint().height() : 0));
+      const QWidget* bar = widgets_->window->menuWidget();
+      widgets_->window->resize(std::max(width_, 0), std::max(height_, 0) + (bar != nullptr ? bar->sizeHint().height() : 0));
     } else {
-      widget_->adjustSize();
+      widgets_->window->adjustSize();
     }
   }
-  static_cast<WindowWidget*>(widget_.data())->ShowInsideAvailableArea();
-  widget_->raise();
-  widget_->activateWindow();
+  static_cast<WindowWidget*>(widgets_->window.data())->ShowInsideAvailableArea();
+  widgets_->window->raise();
+  widgets_->window->activateWindow();
 }
 
 int32_t Window::Left() const {
   if (!positioned_) {
     return Desktop::Current().MainScreenAvailableArea().left;
   }
-  return widget_ ? widget_->x() : 0;
+  return widgets_->window ? widgets_->window->x() : 0;
 }
 
 void Window::SetLeft(int32_t left) {
   const int32_t top = Top();
   positioned_ = true;
-  if (widget_) {
-    widget_->move(left, top);
+  if (widgets_->window) {
+    widgets_->window->move(left, top);
   }
 }
 
@@ -234,14 +241,14 @@ int32_t Window::Top() const {
   if (!positioned_) {
     return Desktop::Current().MainScreenAvailableArea().top;
   }
-  return widget_ ? widget_->y() : 0;
+  return widgets_->window ? widgets_->window->y() : 0;
 }
 
 void Window::SetTop(int32_t top) {
   const int32_t left = Left();
   positioned_ = true;
-  if (widget_) {
-    widget_->move(left, top);
+  if (widgets_->window) {
+    widgets_->window->move(left, top);
   }
 }
 
@@ -257,8 +264,8 @@ void Window::SetHeight(int32_t height) {
 
 void Window::SetTitle(const std::string& title) {
   title_ = title;
-  if (widget_) {
-    widget_->setWindowTitle(QString::fromStdString(title));
+  if (widgets_->window) {
+    widgets_->window->setWindowTitle(QString::fromStdString(title));
   }
 }
 
@@ -268,37 +275,37 @@ void Window::SetVisible(bool visible) {
     return;
   }
   visible_ = visible;
-  if (!visible && widget_) {
-    widget_->hide();
+  if (!visible && widgets_->window) {
+    widgets_->window->hide();
   }
 }
 
 void Window::ApplyFlags() {
-  if (!widget_) {
+  if (!widgets_->window) {
     return;
   }
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (closeButton_) flags |= Qt::WindowCloseButtonHint;
   if (minimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
   if (maximizeButton_ && resizeable_) flags |= Qt::WindowMaximizeButtonHint;
-  widget_->setWindowFlags(flags);
+  widgets_->window->setWindowFlags(flags);
 }
 
 void Window::ApplySize() {
-  if (!widget_) {
+  if (!widgets_->window) {
     return;
   }
   const int w = std::max(width_, 0);
   const int h = std::max(height_, 0);
   if (resizeable_) {
     // The person may resize the content area between its smallest and largest size.
-    content_->setMinimumSize(std::max(minWidth_, 0), std::max(minHeight_, 0));
-    content_->setMaximumSize(std::max(maxWidth_, 0), std::max(maxHeight_, 0));
-    content_->resize(w, h);
-    widget_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    widgets_->content->setMinimumSize(std::max(minWidth_, 0), std::max(minHeight_, 0));
+    widgets_->content->setMaximumSize(std::max(maxWidth_, 0), std::max(maxHeight_, 0));
+    widgets_->content->resize(w, h);
+    widgets_->window->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
   } else {
-    content_->setFixedSize(w, h);
-    widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    widgets_->content->setFixedSize(w, h);
+    widgets_->window->layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
   // The window takes its size from the content when it is shown: working out the menu bar's size
   // for every design value would cost more than building the whole window.
@@ -312,8 +319,8 @@ void Window::SetMenuBar(std::shared_ptr<WindowMenus> bar) {
   menus_ = std::move(bar);
   if (menus_) {
     menus_->ShowIn(*this);
-  } else if (widget_) {
-    widget_->setMenuWidget(nullptr);
+  } else if (widgets_->window) {
+    widgets_->window->setMenuWidget(nullptr);
   }
 }
 
@@ -346,9 +353,9 @@ std::shared_ptr<Object> Window::ControlByNameIndex(std::string_view name, int32_
   return nullptr;
 }
 
-QMainWindow* Window::Widget() const { return widget_.data(); }
+QMainWindow* Window::Widget() const { return widgets_->window.data(); }
 
-QWidget* Window::ContentArea() const { return content_; }
+QWidget* Window::ContentArea() const { return widgets_->content; }
 
 std::shared_ptr<Window> GetImplicitWindow(std::string_view className) {
   WindowRegistry& registry = Registry();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPointer>
-
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -142,8 +140,9 @@ class Window : public Object, public MenuHandlers {
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
 
-  QPointer<QMainWindow> widget_;
-  QWidget* content_ = nullptr;
+  // The Qt window and its content area, kept out of this header.
+  struct Widgets;
+  std::unique_ptr<Widgets> widgets_;
   std::vector<Registered> controls_;
   // The positions in controls_ of each name's controls, in creation order: handlers that run
   // several times a second look their controls up by name.

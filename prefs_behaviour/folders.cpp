@@ -1,6 +1,7 @@
 // The export and backup folders: "Set" chooses one in a folder dialog, "Show" opens it.
 #include "framework/appleevent.h"
 #include "framework/folderdialog.h"
+#include "framework/folderitem.h"
 #include "prefs_window/windowp.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "framework/database.h"
 #include "framework/desktop.h"
+#include "framework/folderitem.h"
 #include "framework/runtime.h"
 #include "framework/text.h"
 #include "prefs_window/legacy_lines.h"

@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "framework/controls.h"
-#include "framework/folderitem.h"
 #include "framework/ref.h"
 #include "framework/window.h"
 #include "framework/menu.h"
 #include "menus/menu_item_accessors.h"
+
+namespace fw {
+class FolderItem;
+}  // namespace fw
 
 // The Preferences window. Its controls are not members: they are registered on the window by name
 // while it is built, and reached again through the accessors named after them.
