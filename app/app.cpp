@@ -64,7 +64,7 @@ void App::ReadLegacyFile() {
   // longer one starts another pass, whose values win.
   // Each line is read into its member and trimmed there, so a long file costs no allocation per
   // line; the line ending that trimming would remove again is not appended.
-  std::array<std::string*, 29> values{};
+  std::array<std::string*, legacy::kLines> values{};
   std::ranges::transform(LegacyPositions(), values.begin(), [this](std::string App::*position) { return &(this->*position); });
   stream->ReadInPasses(values.data(), values.size());
   stream->Close();

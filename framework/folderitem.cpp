@@ -1,12 +1,8 @@
 #include "framework/folderitem.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QStandardPaths>
 #include <QString>
-
-#include <cerrno>
 
 #include "framework/desktop.h"
 
@@ -45,11 +41,9 @@ bool FolderItem::Exists() const {
 }
 
 bool FolderItem::Missing() const {
-  struct stat info {};
-  if (::stat(path_.c_str(), &info) == 0) {
-    return false;
-  }
-  return errno == ENOENT || errno == ENOTDIR;
+  // not_found is exactly a lookup failing with ENOENT or ENOTDIR; any other failure is "none".
+  std::error_code error;
+  return fs::status(path_, error).type() == fs::file_type::not_found;
 }
 
 bool FolderItem::Directory() const {

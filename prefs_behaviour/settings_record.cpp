@@ -80,13 +80,6 @@ bool PrepareSchema(fw::EmbeddedSQLDatabase& db) {
                        std::vector<std::string>(kColumns));
 }
 
-// Whether anything is at the path, a link not followed: a dangling link is not a missing file.
-bool Present(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto status = std::filesystem::symlink_status(path, error);
-  return status.type() != std::filesystem::file_type::not_found;
-}
-
 }  // namespace
 
 bool WindowP::RecordSettings() {
@@ -132,8 +125,9 @@ void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
   const std::filesystem::path path = file->Path();
   auto db = std::make_shared<fw::EmbeddedSQLDatabase>();
   db->SetDatabaseFile(path);
-  // Only a file that this run created may be removed when the save fails.
-  const bool created = !Present(path) && db->CreateNewDatabase();
+  // Only a file that this run created may be removed when the save fails; creating fails when
+  // anything, a dangling link included, is at the path already, and the file there is opened instead.
+  const bool created = db->CreateNewDatabase();
   const bool opened = created || db->Connect();
   bool stored = false;
   // The set-up and the write form one transaction, so a failed write leaves no new table or row.
