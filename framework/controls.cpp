@@ -654,7 +654,7 @@ QWidget* Label::MakeWidget() {
 }
 
 namespace {
-// Colours a widget's text; a disabled widget keeps the desktop's disabled look.
+// Colours one role of a widget's palette; a disabled widget keeps the desktop's disabled look.
 void SetColorRole(QWidget& widget, QPalette::ColorRole role, Color color) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Active, role, ToQt(color));

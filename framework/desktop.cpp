@@ -90,22 +90,21 @@ std::optional<std::filesystem::path> QtDesktop::ChooseFolder(const FolderDialogR
   return std::filesystem::path(dialog->selectedFiles().constFirst().toStdString());
 }
 
+namespace {
+ScreenArea AvailableArea(const QScreen& screen) {
+  const QRect area = screen.availableGeometry();
+  return {area.left(), area.top(), area.width(), area.height()};
+}
+}  // namespace
+
 ScreenArea QtDesktop::MainScreenAvailableArea() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) {
-    return {};
-  }
-  const QRect area = screen->availableGeometry();
-  return {area.left(), area.top(), area.width(), area.height()};
+  return screen != nullptr ? AvailableArea(*screen) : ScreenArea{};
 }
 
 ScreenArea QtDesktop::AvailableAreaAt(int32_t x, int32_t y) {
   const QScreen* screen = QGuiApplication::screenAt(QPoint(x, y));
-  if (screen == nullptr) {
-    return MainScreenAvailableArea();
-  }
-  const QRect area = screen->availableGeometry();
-  return {area.left(), area.top(), area.width(), area.height()};
+  return screen != nullptr ? AvailableArea(*screen) : MainScreenAvailableArea();
 }
 
 QUrl LocalFileUrl(const std::filesystem::path& path) {

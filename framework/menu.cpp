@@ -293,7 +293,6 @@ class MenuBarView : public QObject {
 
 namespace {
 
-// Sees every key press that may become a shortcut, in any window that shows a bar.
 // Sees every key press that may become a shortcut, in any window that shows a bar; and follows the
 // focus, which the bar takes while a person works it from the keyboard and hands back after.
 class ShortcutWatcher : public QObject {
