@@ -9,7 +9,7 @@
 //       measured_ms=N": the processor time spent in the handlers of the program's timers
 
 #include <QApplication>
-#include <QHash>
+#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
@@ -51,7 +51,7 @@ class TimerWork : public QObject {
     if (event->type() == QEvent::Timer) {
       if (auto* timer = qobject_cast<QTimer*>(watched)) {
         if (!watched_.contains(timer)) {
-          watched_.insert(timer, true);
+          watched_.insert(timer);
           connect(timer, &QTimer::timeout, this, [this] { Finished(); });
         }
         startedNs_ = bench::ThreadCpuNs();
@@ -69,7 +69,7 @@ class TimerWork : public QObject {
     }
   }
 
-  QHash<QTimer*, bool> watched_;
+  QSet<QTimer*> watched_;
   long long startedNs_ = -1;
   long long cpuNs_ = 0;
   long long fires_ = 0;

@@ -6,8 +6,6 @@
 
 namespace {
 
-fw::Ref<fw::Screen> MainScreen() { return fw::GetScreen(0); }
-
 // The centre offset of one axis; the difference is taken wide so that no size can overflow.
 int32_t Centred(int32_t availableStart, int32_t availableLength, int32_t windowLength) {
   const double difference = static_cast<double>(static_cast<int64_t>(availableLength) - windowLength);
@@ -17,25 +15,11 @@ int32_t Centred(int32_t availableStart, int32_t availableLength, int32_t windowL
 }  // namespace
 
 WindowPosition DefaultWindowPosition() {
-  WindowPosition position;
-  {
-    const int32_t availableLeft = MainScreen()->AvailableLeft();
-    const int32_t availableWidth = MainScreen()->AvailableWidth();
-    const int32_t referenceWidth = Window1::Instance()->Width();
-    position.left = Centred(availableLeft, availableWidth, referenceWidth);
+  const fw::Ref<fw::Screen> screen = fw::GetScreen(0);
+  const fw::Ref<Window1> reference = Window1::Instance();
+  if (reference->Left() < screen->AvailableLeft() || reference->Top() < screen->AvailableTop()) {
+    return {480, 360};
   }
-  {
-    const int32_t availableTop = MainScreen()->AvailableTop();
-    const int32_t availableHeight = MainScreen()->AvailableHeight();
-    const int32_t referenceHeight = Window1::Instance()->Height();
-    position.top = Centred(availableTop, availableHeight, referenceHeight);
-  }
-  const WindowPosition fallback{480, 360};
-  if (Window1::Instance()->Left() < MainScreen()->AvailableLeft()) {
-    return fallback;
-  }
-  if (Window1::Instance()->Top() < MainScreen()->AvailableTop()) {
-    return fallback;
-  }
-  return position;
+  return {Centred(screen->AvailableLeft(), screen->AvailableWidth(), reference->Width()),
+          Centred(screen->AvailableTop(), screen->AvailableHeight(), reference->Height())};
 }
