@@ -813,6 +813,14 @@ bool TextField::FilterEvent(QObject* watched, QEvent* event) {
     const bool consumed = RaiseEventFromDesktop(kMouseDown, at.x(), at.y());
     return consumed || !alive;
   }
+  if (event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+    // The insertion point appears: the selection changes before anything can be typed, so a handler
+    // that sets up the field on SelChange (a mask, say) has done so before the first key. A click
+    // places the caret itself, after MouseDown.
+    RaiseEventFromDesktop(kSelChange);
+    return false;
+  }
   if (event->type() == QEvent::KeyPress && acceptTabs_ && !field->isReadOnly()) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {

@@ -418,6 +418,10 @@ TEST_F(ControlEventsTest, MaskAdmitsOnlyDigitsOnEveryWayOfEditing) {
     edit.selectAll();
     QTest::keyClicks(&edit, text);
   };
+  const Edit typeAtEnd = [](QLineEdit& edit, const QString& text) {
+    edit.end(false);
+    QTest::keyClicks(&edit, text);
+  };
   const Edit pasteOverAll = [](QLineEdit& edit, const QString& text) {
     QApplication::clipboard()->setText(text);
     edit.selectAll();
@@ -450,6 +454,9 @@ TEST_F(ControlEventsTest, MaskAdmitsOnlyDigitsOnEveryWayOfEditing) {
     const char* expected;
   };
   const Case cases[] = {
+      {"typed at the end", typeAtEnd, "25", "a", "25"},
+      {"typed at the end", typeAtEnd, "25", "ab", "25"},
+      {"typed at the end", typeAtEnd, "25", "3", "253"},
       {"typed over a selection", typeOverAll, "25", "q", "25"},
       {"typed over a selection", typeOverAll, "25", "7", "7"},
       {"typed over a selection", typeOverAll, "1000", "+", "1000"},
