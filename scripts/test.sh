@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything once and runs every test: the unit and end-to-end tests on a build with
+# Builds everything and runs every test: the unit and end-to-end tests on a build with
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer (the one build the tests need),
-# a minute of fuzzing the legacy reader, and the benchmarks on an optimised build of their programs
-# alone. Each stage prints how long it took.
+# every target once optimised (so that what only the optimiser warns of is an error here too), a
+# minute of fuzzing the legacy reader, and the benchmarks on that optimised build. Each stage prints
+# how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -15,12 +16,16 @@ stage() {
   [ -z "$stage_name" ] || echo "== $stage_name"
 }
 
-stage "Sanitizer build"
+stage "Sanitizer build, every target"
 cmake --preset asan
-cmake --build --preset asan --target quillora_tests quillora-preferences
+cmake --build --preset asan
 
 stage "Unit and end-to-end tests on the sanitizer build"
 ctest --preset asan
+
+stage "Optimised build, every target"
+cmake --preset release
+cmake --build --preset release
 
 stage "Fuzzing the legacy reader and the import (60 s)"
 ./scripts/fuzz.sh 60

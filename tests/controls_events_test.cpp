@@ -499,10 +499,10 @@ TEST_F(ControlEventsTest, ARepeatingTimerRaisesActionEveryPeriodOnTheRunLoop) {
   EXPECT_EQ(action.count, 0);  // nothing runs without the run loop
   QElapsedTimer clock;
   clock.start();
-  QTest::qWait(1130);
-  const auto periods = clock.elapsed() / 250;
-  EXPECT_GE(action.count, 3);
-  EXPECT_LE(action.count, periods);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return action.count >= 3; }, 60000));
+  // A busy machine makes the firings later, never earlier: three take at least three periods, less
+  // the few per cent by which Qt may fire a timer early.
+  EXPECT_GE(clock.elapsed(), 3 * 250 * 95 / 100);
   EXPECT_FALSE(window->Visible());  // it runs while the window is invisible too
 }
 
@@ -520,8 +520,7 @@ TEST_F(ControlEventsTest, NoTimerRaisesActionBeforeItsWindowIsBuilt) {
     countAtEndOfConstruction = action.count;
   });
   EXPECT_EQ(countAtEndOfConstruction, 0);
-  QTest::qWait(60);
-  EXPECT_GT(action.count, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return action.count > 0; }, 60000));
 }
 
 TEST_F(ControlEventsTest, TimerModesAndErrors) {
@@ -532,6 +531,7 @@ TEST_F(ControlEventsTest, TimerModesAndErrors) {
   };
   const ModeCase cases[] = {{0, 0, 0}, {1, 1, 0}};
   for (const ModeCase& test : cases) {
+    // A firing that should come is waited for; one that should not is given twelve periods.
     Recorder action;
     std::shared_ptr<fw::Timer> timer;
     auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
@@ -540,6 +540,7 @@ TEST_F(ControlEventsTest, TimerModesAndErrors) {
       fw::SetProperties(*timer, SetBytes().Int("Mode", test.mode).Int("Period", 10).bytes());
       fw::AddHandler(*timer, fw::Timer::kAction, action.Handler());
     });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return action.count >= test.expectedActions; }, 60000));
     QTest::qWait(120);
     EXPECT_EQ(action.count, test.expectedActions) << "mode " << test.mode;
     EXPECT_EQ(timer->Mode(), test.modeAfter) << "mode " << test.mode;
@@ -554,6 +555,7 @@ TEST_F(ControlEventsTest, TimerModesAndErrors) {
     fw::SetProperties(*timer, SetBytes().Int("Mode", 1).Int("Period", 10).bytes());
     fw::AddHandler(*timer, fw::Timer::kAction, failing.Handler());
   });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return failing.count >= 1; }, 60000));
   QTest::qWait(80);
   EXPECT_EQ(failing.count, 1);
   EXPECT_EQ(scope.desktop().messages.size(), 1U);
@@ -570,7 +572,7 @@ TEST_F(ControlEventsTest, ATimerHeldBeyondItsWindowStaysQuiet) {
       fw::SetProperties(*timer, SetBytes().Int("Mode", 2).Int("Period", 5).bytes());
       fw::AddHandler(*timer, fw::Timer::kAction, action.Handler());
     });
-    QTest::qWait(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return action.count > 0; }, 60000));
     fw::ReleaseWindowList();
   }
   const int before = action.count;

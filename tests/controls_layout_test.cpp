@@ -319,8 +319,7 @@ TEST_F(ControlLayoutTest, SettingAValueItAlreadyHasRepaintsNothing) {
   // The counter does see real changes.
   label->SetText("Other");
   label->SetHelpTag("u");
-  QTest::qWait(50);
-  EXPECT_GT(counter.paints, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 60000));
   EXPECT_EQ(counter.toolTips, 1);
 }
 

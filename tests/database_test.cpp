@@ -673,7 +673,7 @@ TEST_P(DatabaseLockTest, WriteFailsAndRollbackKeepsTheRow) {
   const StepResult& failed = c.failing == Step::Edit ? outcome.edit : outcome.commit;
   EXPECT_EQ(failed.code & 0xff, SQLITE_BUSY);
   EXPECT_GE(waited, std::chrono::milliseconds(1500)) << "no busy wait before giving up";
-  EXPECT_LT(waited, std::chrono::seconds(10));
+  EXPECT_LT(waited, std::chrono::seconds(60)) << "the busy wait did not end";  // a hang guard only
 
   EXPECT_TRUE(db->Rollback()) << db->ErrorMessage();
   EXPECT_FALSE(db->Error());

@@ -418,7 +418,9 @@ TEST_P(OneHotFlag, OnlyItsCheckBoxAndItsColumnAreOn) {
   const int line = GetParam();
   std::vector<std::string> lines = kLegacyLines;
   for (int flag : kFlagLines) {
-    lines[flag - 1] = flag == line ? "1" : "0";
+    // One character assigned as a character: GCC 12 at -O3 takes the copy of a literal chosen by
+    // "?:" for one of more than any object's size (a false -Wstringop-overflow).
+    lines[flag - 1].assign(1, flag == line ? '1' : '0');
   }
   OpenWith(lines);
   auto w = WindowP::Instance();

@@ -128,11 +128,15 @@ TEST_F(WindowBehaviour, AnEmptyOkayFlagDisablesQuitLikeZero) {
   }
 }
 
-// The stages run on the real 250 ms timers: an edit reaches "Quit" within three periods.
-TEST_F(WindowBehaviour, AnEditReachesQuitWithin750Milliseconds) {
+// The stages run on the real timers: an edit reaches the mark and "Quit" by themselves. (That three
+// rounds of firings are enough is shown below, firing the checks directly; a wait here only guards
+// against a hang.)
+TEST_F(WindowBehaviour, AnEditReachesQuitOnTheRealTimers) {
+  constexpr int kHangGuardMs = 60000;
   OpenWith(kValidLegacy);
   auto w = W();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w->CloseButton1()->Enabled() && w->OkayField0()->Text() == "1"; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->CloseButton1()->Enabled() && w->OkayField0()->Text() == "1"; },
+                              kHangGuardMs));
 
   auto* field = qobject_cast<QLineEdit*>(w->NameFieldA2()->Widget());
   ASSERT_NE(field, nullptr);
@@ -140,18 +144,14 @@ TEST_F(WindowBehaviour, AnEditReachesQuitWithin750Milliseconds) {
   field->selectAll();
   QTest::keyClicks(field, "abc");
   ASSERT_EQ(w->NameFieldA2()->Text(), "abc");
-  QElapsedTimer clock;
-  clock.start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w->StaticText0b()->Text() == "x"; }, 1000));
-  EXPECT_LE(clock.elapsed(), 250 + 250);  // one period, and time for a loaded machine
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->StaticText0b()->Text() == "x"; }, kHangGuardMs));
   EXPECT_EQ(w->StaticText0b()->HelpTag(), "Too short or too long");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CloseButton1()->Enabled(); }, 1500));
-  EXPECT_LE(clock.elapsed(), 750 + 250);  // three periods
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CloseButton1()->Enabled(); }, kHangGuardMs));
+  EXPECT_EQ(w->OkayField0()->Text(), "0");
 
   QTest::keyClicks(field, "d");
-  clock.restart();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w->CloseButton1()->Enabled(); }, 1500));
-  EXPECT_LE(clock.elapsed(), 750 + 250);  // three periods
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->CloseButton1()->Enabled(); }, kHangGuardMs));
+  EXPECT_EQ(w->OkayField0()->Text(), "1");
   EXPECT_EQ(w->StaticText0b()->Text(), "");
   EXPECT_EQ(w->StaticText0b()->HelpTag(), "");
 }

@@ -295,7 +295,12 @@ TEST_F(WindowPConstruction, TimersDoNotFireBeforeConstructionHasFinished) {
   auto window = std::make_shared<ProbedWindow>();
   window->Constructor();
   EXPECT_TRUE(window->firedDuringConstruction.empty());
-  QTest::qWait(600);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return window->fired["Timer1"] > 0 && window->fired["Timer2"] > 0 && window->fired["Timer3"] > 0 &&
+               window->fired["Timer4"] > 0;
+      },
+      60000));
   for (const char* name : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
     EXPECT_GE(window->fired[name], 1) << name;
   }

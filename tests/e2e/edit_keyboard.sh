@@ -16,22 +16,17 @@ choose_edit() {
   for _ in $(seq "$downs"); do press Down; done
   [ -z "$shot" ] || screenshot "$shot"
   press Return
-  [ -z "$(open_menus "$pid" "$window")" ] || fail "the Edit menu stayed open"
+  wait_menus_closed "$pid" "$window"
 }
 
 click_content "$window" 500 121  # "Name: Notes", caret at the click, nothing selected
-sleep 0.3
 choose_edit 0 "$out/edit-keyboard-select-all.png"  # only "Select All" is enabled
 choose_edit 1 "$out/edit-keyboard-copy.png"        # Cut, then Copy
 click_content "$window" 500 223  # "Name: Pictures"
-sleep 0.3
 choose_edit 1  # Paste, then Select All
 choose_edit 2 "$out/edit-keyboard-paste.png"  # Cut, Copy, then Paste
-sleep 1.5  # the name checks need up to three 250 ms periods
 screenshot "$out/edit-keyboard-done.png"
-
-click_content "$window" 340 520
-wait_for_exit "$pid"
+quit_and_wait "$window" "$pid"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE, expected 0"
 db="$data/Quillora/Settings.sqlite"
 [ "$(record_value "$db" 18)" = "Notes" ] || fail "the text copy's name is '$(record_value "$db" 18)', expected 'Notes'"

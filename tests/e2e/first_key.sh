@@ -7,12 +7,9 @@ begin_check "$@"
 open_preferences first_key 100 120 1 "" 0 1 25 1 "My image" 6 1 80 0 "" "" "" "" \
   "Notes" "Pictures" 3 "" "" "" 1 2 1 0 1 1
 
-press a
-press 3
-sleep 1.5  # the entry checks have run
+press a 3
 screenshot "$out/first-key.png"
-click_content "$window" 340 520
-wait_for_exit "$pid"
+quit_and_wait "$window" "$pid"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE, expected 0 (was \"Quit\" disabled by a letter in Max display?)"
 db="$data/Quillora/Settings.sqlite"
 [ "$(record_value "$db" 7)" = 253 ] || fail "Max display stored as '$(record_value "$db" 7)', expected '253'"

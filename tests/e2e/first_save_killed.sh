@@ -8,28 +8,27 @@ command -v strace >/dev/null || fail "strace is missing (scripts/setup.sh instal
 log="$out/first_save_killed.log"
 : >"$log"
 
-# Runs the program (under the command given before it, if any) and clicks "Quit" as soon as the window
-# is there; sets EXIT_CODE. The window is searched by name: under strace the pid is strace's.
+# Runs the program (under the command given before it, if any) and clicks "Quit" as soon as it is
+# enabled; sets EXIT_CODE. The window is searched by name: under strace the pid is strace's.
 run_and_quit() {
   local window=""
   XDG_DATA_HOME="$data" "$@" "$program" >>"$log" 2>&1 &
   local pid=$!
-  for _ in $(seq 200); do
+  preferences_window() {
     window=$(xdotool search --onlyvisible --name "^Preferences$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  [ -n "$window" ] || fail "the Preferences window did not appear"
-  sleep 0.8
-  click_content "$window" 340 520
-  # A failed save waits in its message box: note it, and dismiss it.
+    [ -n "$window" ] || ! kill -0 "$pid" 2>/dev/null
+  }
+  wait_until "the Preferences window" preferences_window
+  [ -n "$window" ] || fail "the program ended before its window appeared"
+  wait_quit_enabled "$window"
+  # The program ends (stored, or killed), or a failed save waits in its message box: note it, and
+  # dismiss it.
   MESSAGE_SHOWN=no
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if kill -0 "$pid" 2>/dev/null && xdotool search --onlyvisible --name "." 2>/dev/null | grep -vqx "$window"; then
+  ended_or_message() {
+    ended "$pid" || xdotool search --onlyvisible --name "." 2>/dev/null | grep -vqx "$window"
+  }
+  click_until "$window" 340 520 ended_or_message || fail "the program neither ended nor showed a message"
+  if kill -0 "$pid" 2>/dev/null; then
     MESSAGE_SHOWN=yes
     xdotool key --clearmodifiers Return
   fi

@@ -1,32 +1,37 @@
 #!/usr/bin/env bash
 # "Preferences.txt" that is no file to read (a named pipe, a link to /dev/zero or /dev/urandom, a
 # link loop) or a product folder that cannot be opened (mode 000): the program must not hang or
-# read without end. Within a second its error message is on screen and no Preferences window
-# appears; once dismissed, it ends with exit code 1.
+# read without end. Its error message comes on screen (a blocked open or an endless read would never
+# get there), it uses no processor time while the message waits (nothing reads on behind it), and no
+# Preferences window appears; once dismissed, it ends with exit code 1.
 source "$(dirname "$0")/lib/common.sh"
 begin_check "$@"
 chmod 755 "$data"
 
-millis() { date +%s%3N; }
+# Processor time of the process and its threads so far, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 check_case() {
   local name=$1
   shift
-  local started pid box elapsed
-  started=$(millis)
+  local pid box before used
   XDG_DATA_HOME="$data" HOME="$data" "$@" >"$out/not_a_file-$name.log" 2>&1 &
   pid=$!
-  box=$(wait_for_window "$pid" "." 10) || fail "$name: no message box appeared"
-  elapsed=$(($(millis) - started))
+  box=$(wait_for_window "$pid" ".") || fail "$name: no message box appeared"
   screenshot "$out/not_a_file-$name.png"
   xdotool search --all --onlyvisible --pid "$pid" --name "^Preferences$" >/dev/null 2>&1 &&
     fail "$name: the Preferences window appeared"
-  [ "$elapsed" -le "${E2E_MESSAGE_MS:-1000}" ] || fail "$name: the message took ${elapsed} ms"
+  # A reader spinning behind the message would take at least a tenth of its time even on a crowded
+  # machine; a program at rest takes next to nothing.
+  before=$(cpu_ticks "$pid")
+  sleep 3
+  used=$(($(cpu_ticks "$pid") - before))
+  [ "$used" -le 30 ] || fail "$name: the program used $used ticks of processor time in 3 s while its message waited"
   xdotool windowactivate --sync "$box" key --clearmodifiers Return 2>/dev/null ||
     xdotool key --window "$box" Return
-  wait_for_exit "$pid" 10
+  wait_for_exit "$pid"
   [ "$EXIT_CODE" = 1 ] || fail "$name: exit code $EXIT_CODE, expected 1"
-  echo "$name: message after ${elapsed} ms, exit code 1"
+  echo "$name: message shown, $used ticks of processor time while it waited, exit code 1"
 }
 
 product="$data/Quillora"

@@ -9,7 +9,7 @@ db="$data/Quillora/Settings.sqlite"
 XDG_DATA_HOME="$data" "$program" >"$out/quit_race.log" 2>&1 &
 pid=$!
 window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
-sleep 1.5  # every check has passed and "Quit" is enabled
+wait_quit_enabled "$window"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menuBar=$((HEIGHT - 560))
@@ -27,28 +27,29 @@ edit_and_quit() {
 }
 
 still_running_without_a_record() {
-  sleep 1
+  settle
   kill -0 "$pid" 2>/dev/null || fail "$1: the program ended"
   [ ! -e "$db" ] || fail "$1: a settings database was written: x18 '$(record_value "$db" 18)', x7 '$(record_value "$db" 7)'"
 }
 
 edit_and_quit "${textName[@]}" key a b
 still_running_without_a_record "name 'ab'"
+wait_until "the mark beside the text copy's name" mark_shown "$window" "$MARK_TEXT_NAME"
+wait_quit_disabled "$window"
 screenshot "$out/quit-race-name.png"
 # "Quit" is disabled now: a click on it does nothing.
 xdotool mousemove --window "$window" "${quit[@]}" click 1
 still_running_without_a_record "a click on the disabled Quit"
 
 xdotool mousemove --window "$window" "${textName[@]}" click 1 key --clearmodifiers ctrl+a type "Renamed copy"
-sleep 1.5  # the timers enable "Quit" again
+wait_quit_enabled "$window"
 edit_and_quit "${maxDisplay[@]}" key BackSpace
 still_running_without_a_record "an emptied Max display"
+wait_quit_disabled "$window"
 screenshot "$out/quit-race-max.png"
 
 xdotool mousemove --window "$window" "${maxDisplay[@]}" click 1 type "42"
-sleep 1
-xdotool mousemove --window "$window" "${quit[@]}" click 1
-wait_for_exit "$pid"
+quit_and_wait "$window" "$pid"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the corrections, expected 0"
 [ "$(record_value "$db" 18)" = "Renamed copy" ] || fail "x18 is '$(record_value "$db" 18)'"
 [ "$(record_value "$db" 7)" = 42 ] || fail "x7 is '$(record_value "$db" 7)'"

@@ -1,36 +1,53 @@
 #!/usr/bin/env bash
 # A legacy file with carriage-return line endings opens in a real window; "Quit" leaves the 40 expected
 # values in "Settings.sqlite" and ends with exit code 0. Screenshots of the four pages are kept.
+#
+# Four files, so that no two columns can trade places unseen: the texts and numbers differ from each
+# other, and each on/off value follows the bits of its own number across the four runs.
 source "$(dirname "$0")/lib/common.sh"
 begin_check "$@"
-write_valid_legacy 100 120
-XDG_DATA_HOME="$data" "$program" >"$out/quit_saves.log" 2>&1 &
-pid=$!
-
-window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
-sleep 1.5
-for page in settings export mail backup; do
-  screenshot "$out/page-$page.png"
-  xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+Tab 2>/dev/null || true
-  sleep 0.4
-done
-click_content "$window" 340 520
-wait_for_exit "$pid"
-[ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE, expected 0"
-
 db="$data/Quillora/Settings.sqlite"
-[ -f "$db" ] || fail "no settings database"
-expected=(100 120 1 DESKTOP 0 1 25 1 "My image" 6 1 80 1 "someone@example.com" "me@example.com" ""
-  "Clipboard item" "My text copy" "My image copy" 3 DESKTOP "backup-2026-12-01.zip" "2026-12-01" 1 2 1 0 1 1
-  "" "" "" "" "" "" "" "" "" "" "")
-for column in $(seq 1 40); do
-  value=$(record_value "$db" "$column")
-  want=${expected[$((column - 1))]}
-  if [ "$want" = DESKTOP ]; then
-    case "$value" in /*Desktop) ;; *) fail "x$column is '$value', expected the Desktop's path" ;; esac
-  elif [ "$value" != "$want" ]; then
-    fail "x$column is '$value', expected '$want'"
+export_folder="$data/Exports"
+backup_folder="$data/Backups"
+mkdir -p "$export_folder" "$backup_folder"
+
+# Line (and column) of each on/off value, the radio pair last; the n-th is on in run r when bit r of n+1
+# is set.
+flag_lines=(3 5 6 8 11 24 26 28 29 27)
+
+for run in 0 1 2 3; do
+  declare -A line=(
+    [1]=$((100 + run)) [2]=$((120 + run)) [4]=$export_folder [7]=$((25 + run)) [9]="Export $run"
+    [10]=6 [12]=80 [13]=0 [14]="to$run@example.com" [15]="from$run@example.com" [16]="cc$run@example.com"
+    [17]="Subject $run" [18]="Text copy $run" [19]="Image copy $run" [20]=3 [21]=$backup_folder
+    [22]="backup-$run.zip" [23]="2026-12-0$((run + 1))" [25]=2
+  )
+  for i in "${!flag_lines[@]}"; do
+    line[${flag_lines[$i]}]=$((((i + 1) >> run) & 1))
+  done
+  lines=()
+  for n in $(seq 1 29); do lines+=("${line[$n]}"); done
+
+  rm -f "$db"
+  open_preferences "quit_saves-$run" "${lines[@]}"
+  if [ "$run" = 0 ]; then
+    for page in settings export mail backup; do
+      screenshot "$out/page-$page.png"
+      press ctrl+Tab
+    done
   fi
+  quit_and_wait "$window" "$pid"
+  [ "$EXIT_CODE" = 0 ] || fail "run $run: exit code $EXIT_CODE, expected 0"
+
+  [ -f "$db" ] || fail "run $run: no settings database"
+  # What is stored: the lines as they are, but for x13, "Don't show PNG warning", which is always on.
+  line[13]=1
+  for column in $(seq 1 40); do
+    value=$(record_value "$db" "$column")
+    want=${line[$column]:-}
+    [ "$value" = "$want" ] || fail "run $run: x$column is '$value', expected '$want'"
+  done
+  [ "$(sqlite3 "$db" 'SELECT count(*) FROM Prefs')" = 1 ] || fail "run $run: Prefs has more than one row"
+  unset line
 done
-[ "$(sqlite3 "$db" 'SELECT count(*) FROM Prefs')" = 1 ] || fail "Prefs has more than one row"
-echo "quit saves: 40 values stored, exit code 0"
+echo "quit saves: 40 values stored in each of four runs, exit code 0"

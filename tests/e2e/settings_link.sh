@@ -11,18 +11,17 @@ quit_once() {
   XDG_DATA_HOME="$data" "$program" >>"$out/settings_link.log" 2>&1 &
   pid=$!
   window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
-  sleep 1
+  wait_quit_enabled "$window"
   click_content "$window" 340 520
 }
 
 ln -s "$target" "$db"
 quit_once
-for _ in $(seq 50); do
+message_box() {
   message=$(xdotool search --onlyvisible --pid "$pid" --name "." 2>/dev/null | grep -vx "$window" | head -n 1 || true)
-  [ -n "$message" ] && break
-  sleep 0.1
-done
-[ -n "$message" ] || fail "no message after a save through a dangling link"
+  [ -n "$message" ]
+}
+wait_until "a message after a save through a dangling link" message_box
 screenshot "$out/settings-link-message.png"
 xdotool windowactivate --sync "$message" key --clearmodifiers Return 2>/dev/null || xdotool key Return
 wait_for_exit "$pid"

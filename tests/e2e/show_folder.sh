@@ -25,18 +25,14 @@ mkdir -p "$cwd"
 (cd "$cwd" && XDG_DATA_HOME="$data" XDG_CURRENT_DESKTOP="" PATH="$bin:$PATH" exec "$program") >"$out/show_folder.log" 2>&1 &
 pid=$!
 window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
-sleep 1.5
-xdotool windowactivate --sync "$window" key --clearmodifiers ctrl+Tab 2>/dev/null || true
-sleep 0.4
+wait_until "the Preferences window to be active" activate "$window"
+wait_quit_enabled "$window"
+press ctrl+Tab
 click_content "$window" 288 160  # "Show"
-for _ in $(seq 100); do
-  [ -s "$log" ] && break
-  sleep 0.1
-done
-sleep 0.5
+wait_until "the opener to run" test -s "$log"
+settle  # a second run of the opener would show now
 screenshot "$out/show_folder.png"
-click_content "$window" 340 520  # "Quit"
-wait_for_exit "$pid"
+quit_and_wait "$window" "$pid"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE, expected 0"
 
 [ -s "$log" ] || fail "the opener was not run"

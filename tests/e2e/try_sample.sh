@@ -18,13 +18,11 @@ chmod +x "$data/run-built.sh"
 HOME="$home" TMPDIR="$data" QUILLORA_TRY_RUN="$data/run-built.sh" env -u XDG_DATA_HOME \
   bash "$repo/scripts/try.sh" >"$out/try_sample.log" 2>&1 &
 script=$!
-for _ in $(seq 100); do [ -s "$data/program.pid" ] && break; sleep 0.1; done
-[ -s "$data/program.pid" ] || fail "the program was not started"
+wait_until "the program to be started" test -s "$data/program.pid"
 window=$(wait_for_window "$(cat "$data/program.pid")" "^Preferences$") || fail "the Preferences window did not appear"
-sleep 1.5
+wait_quit_enabled "$window"
 screenshot "$out/try-sample.png"
-click_content "$window" 340 520
-wait_for_exit "$script"
+quit_and_wait "$window" "$script"
 [ "$EXIT_CODE" = 0 ] || fail "try.sh ended with $EXIT_CODE: $(cat "$out/try_sample.log")"
 
 db=$(sed -n 's/^The settings database was written to //p' "$out/try_sample.log")

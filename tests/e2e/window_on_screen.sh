@@ -5,14 +5,18 @@
 source "$(dirname "$0")/lib/common.sh"
 begin_check "$@"
 
-# Checks that the window, frame included, and "Quit" lie inside the available area; sets $menuBar.
-check_inside() {
+# The window manager has framed the window.
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+
+# Whether the window, frame included, and "Quit" lie inside the available area (the program moves it
+# there once it is framed); notes where it is in $placement.
+inside() {
   local case=$1 window=$2 area extents left right top bottom
   area=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
   read -r ax ay aw ah _ <<<"$area"
   extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   read -r left right top bottom <<<"$extents"
-  [ -n "$bottom" ] || fail "$case: the window manager gave the window no frame extents"
+  [ -n "$bottom" ] || return 1
   # xdotool reports a framed window's position off by the frame; the X server's own answer counts.
   local X Y WIDTH HEIGHT
   X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
@@ -20,12 +24,11 @@ check_inside() {
   WIDTH=$(xwininfo -id "$window" | sed -n 's/^ *Width: *//p')
   HEIGHT=$(xwininfo -id "$window" | sed -n 's/^ *Height: *//p')
   local frameLeft=$((X - left)) frameTop=$((Y - top)) frameRight=$((X + WIDTH + right)) frameBottom=$((Y + HEIGHT + bottom))
-  echo "$case: frame $frameLeft,$frameTop to $frameRight,$frameBottom; available $ax,$ay ${aw}x$ah"
-  [ "$frameLeft" -ge "$ax" ] && [ "$frameTop" -ge "$ay" ] && [ "$frameRight" -le $((ax + aw)) ] &&
-    [ "$frameBottom" -le $((ay + ah)) ] || fail "$case: the window is not wholly inside the available area"
-  menuBar=$((HEIGHT - 560))
+  local menuBar=$((HEIGHT - 560))
   local quitBottom=$((Y + menuBar + 520 + 20))
-  [ "$quitBottom" -le $((ay + ah)) ] || fail "$case: \"Quit\" ends at $quitBottom, below the available area"
+  placement="frame $frameLeft,$frameTop to $frameRight,$frameBottom, \"Quit\" ending at $quitBottom; available $ax,$ay ${aw}x$ah"
+  [ "$frameLeft" -ge "$ax" ] && [ "$frameTop" -ge "$ay" ] && [ "$frameRight" -le $((ax + aw)) ] &&
+    [ "$frameBottom" -le $((ay + ah)) ] && [ "$quitBottom" -le $((ay + ah)) ]
 }
 
 for screen in 1280x800 1920x1080; do
@@ -40,11 +43,14 @@ for screen in 1280x800 1920x1080; do
     XDG_DATA_HOME="$data" "$program" >"$out/window_on_screen.log" 2>&1 &
     pid=$!
     window=$(wait_for_window "$pid" "^Preferences$") || fail "$screen $case: the Preferences window did not appear"
-    sleep 1.5
+    # Painted, and framed: the check below reads the frame's extents.
+    wait_quit_enabled "$window"
+    wait_until "the frame of the window" framed "$window"
+    placement=""
+    poll inside "$screen $case" "$window" || fail "$screen $case: the window is not wholly inside the available area: $placement"
+    echo "$screen $case: $placement"
     screenshot "$out/window-on-screen-$screen-$case.png"
-    check_inside "$screen $case" "$window"
-    click_content "$window" 340 520
-    wait_for_exit "$pid"
+    quit_and_wait "$window" "$pid"
     [ "$EXIT_CODE" = 0 ] || fail "$screen $case: exit code $EXIT_CODE"
     db="$data/Quillora/Settings.sqlite"
     # Without a stored position the computed default is stored: the 0-by-0 reference window centred.

@@ -3,6 +3,10 @@
 
 set -euo pipefail
 
+# Every wait below ends as soon as its state is there; its limit only guards against a hang, far above
+# the time anything takes on a loaded two-core machine.
+E2E_GUARD=${E2E_GUARD:-120}
+
 E2E_PIDS=()
 cleanup_desktop() {
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -34,22 +38,37 @@ start_desktop() {
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x800}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   E2E_PIDS+=($!)
-  read -r -t 10 display <"$fifo" || true
+  read -r -t "$E2E_GUARD" display <"$fifo" || true
   rm -f "$fifo"
   [ -n "$display" ] || fail "no X server could be started"
   export DISPLAY=":$display"
   openbox >/dev/null 2>&1 &
   E2E_PIDS+=($!)
   # The window manager is ready once it has claimed the screen.
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  wait_until "the window manager" wm_ready
+}
+
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Runs the command until it succeeds, or returns 1 after the hang guard.
+poll() {
+  local deadline=$((SECONDS + E2E_GUARD))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
 }
 
+# Runs the command until it succeeds; fails, naming what it waited for, after the hang guard.
+wait_until() {
+  local what=$1
+  shift
+  poll "$@" || fail "waited ${E2E_GUARD}s for $what"
+}
+
 # Waits until the process has a visible window whose name matches; prints its id.
 wait_for_window() {
-  local pid=$1 name=$2 seconds=${3:-20} id
+  local pid=$1 name=$2 seconds=${3:-$E2E_GUARD} id
   for _ in $(seq $((seconds * 10))); do
     id=$(xdotool search --all --onlyvisible --pid "$pid" --name "$name" 2>/dev/null | head -n 1 || true)
     if [ -n "$id" ]; then
@@ -65,7 +84,7 @@ wait_for_window() {
 # Waits for the process (a child of this shell) to end and sets EXIT_CODE. Fails after the given seconds.
 # Not to be called in a command substitution: only this shell can wait for its child.
 wait_for_exit() {
-  local pid=$1 seconds=${2:-20}
+  local pid=$1 seconds=${2:-$E2E_GUARD}
   for _ in $(seq $((seconds * 10))); do
     if ! kill -0 "$pid" 2>/dev/null; then
       EXIT_CODE=0
@@ -126,22 +145,93 @@ open_menus() {
   done | sort -n
 }
 
-# Waits a moment for exactly one open menu and prints its left edge; fails otherwise.
+# Waits for exactly one open menu, at another left edge than the one given (the menu open before a
+# key moved to the next one), and prints its left edge.
 open_menu_x() {
-  local pid=$1 window=$2 menus=""
-  for _ in $(seq 20); do
+  local pid=$1 window=$2 previous=${3:-none} menus=""
+  one_menu_moved() {
     menus=$(open_menus "$pid" "$window")
-    [ "$(printf '%s' "$menus" | grep -c .)" = 1 ] && break
-    sleep 0.1
-  done
-  [ "$(printf '%s' "$menus" | grep -c .)" = 1 ] || fail "expected one open menu, found: '${menus}'"
+    [ "$(printf '%s' "$menus" | grep -c .)" = 1 ] && [ "${menus%% *}" != "$previous" ]
+  }
+  wait_until "one open menu (not at $previous; last seen: '${menus}')" one_menu_moved
   echo "${menus%% *}"
 }
 
-# Presses keys in the window, then lets the program catch up.
+# Waits until no menu of the window is open.
+wait_menus_closed() {
+  no_menu_open() { [ -z "$(open_menus "$1" "$2")" ]; }
+  wait_until "the menus to close" no_menu_open "$1" "$2"
+}
+
+# Presses keys in the window. The X server delivers them in order, so what follows waits for the state
+# it needs rather than for a time.
 press() {
   xdotool key --clearmodifiers "$@"
-  sleep 0.4
+}
+
+# A check that something does NOT happen can only be given a moment: on a slow machine it may pass
+# when it should not, never fail when it should pass.
+settle() {
+  sleep "${1:-1}"
+}
+
+# The darkest grey level (0 black to 1 white) of a region WxH+X+Y of the window's content area
+# (window coordinates of the design).
+content_darkest() {
+  local id=$1 region=$2 HEIGHT x y
+  HEIGHT=$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^HEIGHT=//p')
+  x=${region#*+}
+  y=${x#*+}
+  x=${x%%+*}
+  import -window "$id" png:- 2>/dev/null |
+    convert png:- -crop "${region%%+*}+$x+$((y + HEIGHT - 560))" +repage -colorspace Gray -format '%[fx:minima]' info:
+}
+
+# "Quit" is enabled when its caption is drawn black, disabled when it is drawn grey; before the first
+# paint the button is neither.
+quit_enabled() { awk -v d="$(content_darkest "$1" 36x14+322+513)" 'BEGIN { exit !(d != "" && d < 0.3) }'; }
+quit_disabled() { awk -v d="$(content_darkest "$1" 36x14+322+513)" 'BEGIN { exit !(d > 0.5 && d < 0.9) }'; }
+wait_quit_enabled() { wait_until "\"Quit\" to be enabled" quit_enabled "$1"; }
+wait_quit_disabled() { wait_until "\"Quit\" to be disabled" quit_disabled "$1"; }
+
+# The red mark beside a default name (content-area region WxH+X+Y) shows.
+mark_shown() {
+  local id=$1 region=$2 HEIGHT x y
+  HEIGHT=$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^HEIGHT=//p')
+  x=${region#*+}
+  y=${x#*+}
+  x=${x%%+*}
+  import -window "$id" png:- 2>/dev/null |
+    convert png:- -crop "${region%%+*}+$x+$((y + HEIGHT - 560))" +repage -format '%[fx:minima.g] %[fx:maxima.r]' info: |
+    awk '{ exit !($1 < 0.5 && $2 > 0.7) }'
+}
+MARK_TEXT_NAME=20x22+582+110
+MARK_IMAGE_NAME=20x22+582+212
+
+# Clicks at a point of the window's content area until the command succeeds. A click that reaches a
+# window the window manager is still framing can be lost, so one without effect is repeated; a
+# repeated click queued behind a slow first one finds the program ended or behind a modal message.
+click_until() {
+  local window=$1 x=$2 y=$3 deadline=$((SECONDS + E2E_GUARD)) next=0
+  shift 3
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    if [ "$SECONDS" -ge "$next" ]; then
+      click_content "$window" "$x" "$y" 2>/dev/null || true
+      next=$((SECONDS + 5))
+    fi
+    sleep 0.1
+  done
+}
+
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# Clicks "Quit" once it is enabled and waits for the program to end; sets EXIT_CODE.
+quit_and_wait() {
+  local window=$1 pid=$2
+  wait_quit_enabled "$window"
+  click_until "$window" 340 520 ended "$pid" || fail "the program did not end after clicks on \"Quit\""
+  wait_for_exit "$pid"
 }
 
 # How much a region WxH+X+Y differs between two screenshots: the root mean square of the colour
@@ -166,6 +256,11 @@ open_preferences() {
   XDG_DATA_HOME="$data" "$program" >"$out/$log.log" 2>&1 &
   pid=$!
   window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
-  sleep 1
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  wait_until "the Preferences window to be active" activate "$window"
+  wait_quit_enabled "$window"  # painted, and its checks pass
 }
+
+activate() { timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null && [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# Succeeds when the command fails.
+not() { ! "$@"; }
