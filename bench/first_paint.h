@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
+#include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +20,10 @@ namespace bench {
 
 // Watches every widget's events; at the first paint of a main window it waits for that pass of
 // the event loop to end (the rest of the window's widgets are painted and the result flushed in the
-// same pass), then prints, when started through bench_exec, "painted_us=N peak_kb=N", the time since bench_exec's exec and the peak
-// resident memory, and calls `painted`.
+// same pass), then prints, when started through bench_exec, "painted_us=N peak_kb=N", the time since
+// bench_exec's exec and the peak resident memory, and calls `painted`. Run under callgrind, it dumps
+// the instructions counted so far as the part "first paint" and counts no more, so that the count
+// leaves out what follows (outside callgrind these requests do nothing).
 class FirstPaint : public QObject {
  public:
   explicit FirstPaint(std::function<void()> painted) : painted_(std::move(painted)) {}
@@ -38,6 +41,8 @@ class FirstPaint : public QObject {
  private:
   void Report() {
     const long long now = MonotonicNs();
+    CALLGRIND_DUMP_STATS_AT("first paint");
+    CALLGRIND_STOP_INSTRUMENTATION;
     qApp->removeEventFilter(this);
     // Started otherwise than through bench_exec, there is no start to measure from.
     if (const char* exec = std::getenv(kExecNsVariable); exec != nullptr) {

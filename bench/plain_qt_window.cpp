@@ -2,6 +2,9 @@
 // Qt Widgets program doing the same work. It reads the same design rows and menu rows (plain data)
 // and the same legacy file, makes every widget and action directly with Qt, gives each widget its own
 // font, sets the values, help tags and menu states the program shows, and runs the same four timers.
+// Its controls, menu items and legacy values are members made from the program's own tables
+// (windowp_controls.def, menu_items.h, legacy_lines.def), so that a row renamed, removed or given
+// another kind there fails to build here rather than at run time.
 //
 //   bench_exec bench_plain_qt_window   prints "painted_us=N peak_kb=N" at the first paint and ends
 //   bench_plain_qt_window --stay       a normal windowed program: runs until its window is closed
@@ -30,12 +33,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <array>
 #include <cstring>
+#include <vector>
 
 #include "bench/first_paint.h"
+#include "menus/menu_items.h"
 #include "menus/menu_tree.h"
 #include "prefs_window/design_tables.h"
+#include "prefs_window/legacy_lines.h"
 
 namespace {
 
@@ -121,18 +126,68 @@ QWidget* MakeWidget(const ControlDesign& design) {
   return new QWidget;
 }
 
+// The Qt class made for each kind of control.
+template <ControlKind>
+struct QtClass;
+template <>
+struct QtClass<ControlKind::TabPanel> { using type = QTabWidget; };
+template <>
+struct QtClass<ControlKind::CheckBox> { using type = QCheckBox; };
+template <>
+struct QtClass<ControlKind::TextField> { using type = QLineEdit; };
+template <>
+struct QtClass<ControlKind::UpDownArrows> { using type = QWidget; };
+template <>
+struct QtClass<ControlKind::Label> { using type = QLabel; };
+template <>
+struct QtClass<ControlKind::GroupBox> { using type = QGroupBox; };
+template <>
+struct QtClass<ControlKind::PushButton> { using type = QPushButton; };
+template <>
+struct QtClass<ControlKind::PopupMenu> { using type = QComboBox; };
+template <>
+struct QtClass<ControlKind::RadioButton> { using type = QRadioButton; };
+template <ControlKind kind>
+using QtOf = typename QtClass<kind>::type;
+
+// The window's controls, one member per row of the control table with the Qt class of its kind; a
+// control array is a list of its members in index order.
+struct Controls {
+#define CONTROL(Name, Kind, Events, ...) QtOf<ControlKind::Kind>* Name = nullptr;
+#define ARRAY(Name, Kind) std::vector<QtOf<ControlKind::Kind>*> Name;
+#define MEMBER(Name, Kind, Index, Events, ...)
+#define TIMER(Name, Events)
+#include "prefs_window/windowp_controls.def"
+};
+
+// Stores a widget made for a row into the row's member, in the rows' order (that of ControlDesigns).
+using Bind = void (*)(Controls&, QWidget*);
+constexpr Bind kBinds[] = {
+#define CONTROL(Name, Kind, Events, ...) \
+  [](Controls& c, QWidget* w) { c.Name = qobject_cast<QtOf<ControlKind::Kind>*>(w); },
+#define ARRAY(Name, Kind)
+#define MEMBER(Name, Kind, Index, Events, ...) \
+  [](Controls& c, QWidget* w) { c.Name.push_back(qobject_cast<QtOf<ControlKind::Kind>*>(w)); },
+#define TIMER(Name, Events)
+#include "prefs_window/windowp_controls.def"
+};
+
 // Where a container's origin lies in window coordinates.
 struct Container {
   QWidget* widget;
   QPoint origin;
 };
 
-using Widgets = QHash<QString, QWidget*>;
-
-Widgets BuildControls(QWidget* content) {
-  Widgets made;
+Controls BuildControls(QWidget* content) {
+  Controls controls;
+  QHash<QString, QWidget*> made;
   QHash<QString, QPoint> origins;
-  for (const ControlDesign& design : ControlDesigns()) {
+  static_assert(std::size(kBinds) > 0);
+  if (ControlDesigns().size() != std::size(kBinds)) {
+    qFatal("the control table's rows and the design rows differ in number");
+  }
+  for (std::size_t row = 0; row < std::size(kBinds); ++row) {
+    const ControlDesign& design = ControlDesigns()[row];
     Container container{content, QPoint()};
     if (!design.parent.empty()) {
       QWidget* parent = made.value(Q(design.parent));
@@ -164,13 +219,34 @@ Widgets BuildControls(QWidget* content) {
     }
     made.insert(Q(design.name), widget);
     origins.insert(Q(design.name), QPoint(b.left, b.top));
+    kBinds[row](controls, widget);
   }
-  return made;
+  return controls;
 }
+
+// The bar's actions, one member per row of the menu table (a separator's stays empty).
+struct MenuActions {
+#define MENU(Name, ...) QAction* Name = nullptr;
+#define ITEM(Name, ...) QAction* Name = nullptr;
+#define STEP(Prefix, Percent, ...) QAction* Prefix##Percent = nullptr;
+  QUILLORA_MENU_ITEMS(MENU, ITEM, STEP)
+#undef MENU
+#undef ITEM
+#undef STEP
+};
+
+// Each row's member, in the rows' order (that of MenuTree).
+#define MENU(Name, ...) &MenuActions::Name,
+#define ITEM(Name, ...) &MenuActions::Name,
+#define STEP(Prefix, Percent, ...) &MenuActions::Prefix##Percent,
+constexpr QAction* MenuActions::* kMenuSlots[] = {QUILLORA_MENU_ITEMS(MENU, ITEM, STEP)};
+#undef MENU
+#undef ITEM
+#undef STEP
 
 // The menu states the Preferences window shows: the menus it has no use for disabled or hidden.
 void BuildMenuBar(QMenuBar* bar) {
-  QHash<QString, QAction*> actions;
+  MenuActions actions;
   QSet<QString> heads;
   for (const quillora::MenuRow& row : quillora::MenuTree()) {
     if (!row.subParent.empty()) {
@@ -178,55 +254,70 @@ void BuildMenuBar(QMenuBar* bar) {
     }
   }
   QHash<QString, QMenu*> menus;
-  for (const quillora::MenuRow& row : quillora::MenuTree()) {
+  const std::vector<quillora::MenuRow>& rows = quillora::MenuTree();
+  if (rows.size() != std::size(kMenuSlots)) {
+    qFatal("the menu table's rows and the menu tree differ in number");
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const quillora::MenuRow& row = rows[i];
+    QAction*& slot = actions.*kMenuSlots[i];
     const QString name = QString::fromStdString(row.name);
     const QString text = QString::fromStdString(row.text);
     if (row.parent.empty()) {
       menus.insert(name, bar->addMenu(text));
-      actions.insert(name, menus.value(name)->menuAction());
+      slot = menus.value(name)->menuAction();
       continue;
     }
     QMenu* menu = menus.value(QString::fromStdString(row.subParent.empty() ? row.parent : row.subParent));
     if (heads.contains(name)) {
       menus.insert(name, menu->addMenu(text));
-      actions.insert(name, menus.value(name)->menuAction());
+      slot = menus.value(name)->menuAction();
     } else if (row.text == "-") {
       menu->addSeparator();
     } else {
-      QAction* action = menu->addAction(text);
-      actions.insert(name, action);
+      slot = menu->addAction(text);
       if (row.shortcut && !row.shortcut->empty()) {
-        action->setShortcut(QKeySequence(QString::fromStdString(*row.shortcut).replace("Cmd", "Ctrl")));
+        slot->setShortcut(QKeySequence(QString::fromStdString(*row.shortcut).replace("Cmd", "Ctrl")));
       }
     }
   }
-  for (const char* name : {"HelpMenu", "HelpPrefs", "FileMenu", "FileNew", "FileQuit", "ReorderMenu"}) {
-    if (QAction* action = actions.value(name)) {
-      action->setEnabled(false);
-    }
+  for (QAction* action : {actions.HelpMenu, actions.HelpPrefs, actions.FileMenu, actions.FileNew,
+                          actions.FileQuit, actions.ReorderMenu}) {
+    action->setEnabled(false);
   }
-  for (const char* name : {"ViewMenu", "DeveloperMenu"}) {
-    if (QAction* action = actions.value(name)) {
-      action->setVisible(false);
-    }
+  for (QAction* action : {actions.ViewMenu, actions.DeveloperMenu}) {
+    action->setVisible(false);
   }
 }
 
-// The 29 values of the legacy file, read in whole passes of 29 lines as the program reads them (the
-// last pass wins; a short one leaves the rest empty), each trimmed.
-std::array<QString, 29> ReadLegacyFile() {
+// The legacy file's values, one member per line of it.
+struct LegacyValues {
+#define LINE(Line, Value, ...) QString Value;
+#include "prefs_window/legacy_lines.def"
+};
+
+// Each line's member, in the file's order.
+constexpr QString LegacyValues::* kLineValues[] = {
+#define LINE(Line, Value, ...) &LegacyValues::Value,
+#include "prefs_window/legacy_lines.def"
+};
+
+// The legacy file's values, read in whole passes of its lines as the program reads them (the last
+// pass wins; a short one leaves the rest empty), each trimmed.
+LegacyValues ReadLegacyFile() {
   const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + "/.local/share");
   QFile file(dataHome + "/Quillora/Preferences.txt");
-  std::array<QString, 29> values;
+  LegacyValues values;
   if (!file.open(QIODevice::ReadOnly)) {
     return values;
   }
   const QStringList lines = QString::fromUtf8(file.readAll()).replace("\r\n", "\n").replace('\r', '\n').split('\n');
   // A final line end ends the last line; it starts none.
+  const auto perPass = static_cast<qsizetype>(legacy::kLines);
   const qsizetype count = lines.size() - (lines.last().isEmpty() ? 1 : 0);
-  const qsizetype lastPass = count == 0 ? 0 : (count - 1) / 29 * 29;
-  for (qsizetype i = 0; i < 29; ++i) {
-    values[static_cast<size_t>(i)] = lastPass + i < count ? lines[lastPass + i].trimmed() : QString();
+  const qsizetype lastPass = count == 0 ? 0 : (count - 1) / perPass * perPass;
+  for (qsizetype i = 0; i < perPass; ++i) {
+    values.*kLineValues[i] = lastPass + i < count ? lines[lastPass + i].trimmed() : QString();
   }
   return values;
 }
@@ -235,24 +326,35 @@ bool Unset(const QString& value) { return value.isEmpty() || value == "0"; }
 QString OrDefault(const QString& value, const QString& fallback) { return Unset(value) ? fallback : value; }
 bool Flag(const QString& value) { return value.toDouble() == 1.0; }
 
+// The plain steps of the legacy table, as the program's import takes them; a row whose control or
+// field is not of its step's kind does not compile. A check box's handler fills its hidden field.
+void PlainStep(legacy::Text, Controls& c, QLineEdit* Controls::*control, QLineEdit* Controls::* /*field*/,
+               const QString& value, const char* fallback) {
+  (c.*control)->setText(OrDefault(value, fallback));
+}
+
+void PlainStep(legacy::Flag, Controls& c, QCheckBox* Controls::*control, QLineEdit* Controls::*field,
+               const QString& value, const char* /*fallback*/) {
+  (c.*control)->setChecked(Flag(value));
+  (c.*field)->setText(Flag(value) ? "1" : "0");
+}
+
+// Written out in Import.
+template <class Control, class Field>
+void PlainStep(legacy::Own, Controls& /*c*/, Control /*control*/, Field /*field*/, const QString& /*value*/,
+               const char* /*fallback*/) {}
+
 // Sets the window's controls from the legacy values as the program's import does, with the hidden
 // companion fields, the help tags and the enabled states that follow from them.
-void Import(const Widgets& made, const std::array<QString, 29>& value, QMainWindow& window) {
-  const auto field = [&](const char* name) { return qobject_cast<QLineEdit*>(made.value(name)); };
-  const auto box = [&](const char* name) { return qobject_cast<QCheckBox*>(made.value(name)); };
-  const auto menu = [&](const char* name) { return qobject_cast<QComboBox*>(made.value(name)); };
-  const auto check = [&](const char* name, const char* companion, bool on) {
-    box(name)->setChecked(on);
-    field(companion)->setText(on ? "1" : "0");
+void Import(Controls& c, const LegacyValues& v, QMainWindow& window) {
+  const auto choose = [](QComboBox* menu, QLineEdit* companion, int row) {
+    menu->setCurrentIndex(row);
+    companion->setText(QString::number(row));
   };
-  const auto choose = [&](const char* name, const char* companion, int row) {
-    menu(name)->setCurrentIndex(row);
-    field(companion)->setText(QString::number(row));
-  };
-  const auto folder = [&](const char* name, const QString& stored) {
+  const auto folder = [](QLineEdit* field, const QString& stored) {
     const QString path = !Unset(stored) && QDir(stored).exists() ? stored : QDir::homePath() + "/Desktop";
-    field(name)->setText(path);
-    field(name)->setToolTip(path);
+    field->setText(path);
+    field->setToolTip(path);
   };
   const auto oneOf = [](const QString& text, int low, int high, int fallback) {
     const double number = text.toDouble();
@@ -260,70 +362,59 @@ void Import(const Widgets& made, const std::array<QString, 29>& value, QMainWind
                                                                                  : fallback;
   };
 
-  check("CheckBoxA8", "EditFieldA8", Flag(value[25]));
-  // The radio pair shares one name; its members come in creation order.
-  window.findChildren<QRadioButton*>().at(Flag(value[26]) ? 1 : 0)->setChecked(true);
-  field("EditFieldA8a")->setText(Flag(value[26]) ? "1" : "0");
-  check("CheckBoxA7", "EditFieldA7", Flag(value[23]));
-  menu("PopupMenuA7")->setEnabled(Flag(value[23]));
-  choose("PopupMenuA7", "EditFieldA7b", oneOf(value[24], 0, 4, 0));
-  check("CheckBoxA5", "EditFieldA5", Flag(value[10]));
-  menu("PopupMenuA1")->setEnabled(Flag(value[10]));
-  const double opacity = value[11].toDouble();
-  field("TransFieldA1")->setText(value[11].isEmpty() || opacity == 0.0 || opacity == 100.0 ? "100" : value[11]);
-  menu("PopupMenuA1")->setCurrentIndex(opacity == 0.0 || opacity == 100.0 ? 11 : oneOf(value[11], 10, 90, 0) / 10 + 1);
-  field("MaxFieldA1")->setText(OrDefault(value[6], "10"));
-  folder("DefaultFieldB1", value[3]);
-  folder("DefaultFieldD1", value[20]);
-  field("DefaultFieldB2")->setText(OrDefault(value[8], "My image"));
-  choose("PopupMenuB1", "FormatFieldB1", Unset(value[9]) ? 6 : oneOf(value[9], 0, 9, 6));
-  const bool placed = !Unset(value[0]) && !Unset(value[1]);
+#define LINE(Line, Value, Step, Default, Control, Column, Field) \
+  PlainStep(legacy::Step{}, c, &Controls::Control, &Controls::Field, v.Value, Default);
+#include "prefs_window/legacy_lines.def"
+
+  // What the check boxes' handlers enable.
+  c.PopupMenuA7->setEnabled(Flag(v.MyText20));
+  c.PopupMenuA1->setEnabled(Flag(v.MyText11));
+
+  // The steps of their own.
+  c.RadioButtonA1.at(Flag(v.MyText23) ? 1 : 0)->setChecked(true);
+  c.EditFieldA8a->setText(Flag(v.MyText23) ? "1" : "0");
+  choose(c.PopupMenuA7, c.EditFieldA7b, oneOf(v.MyText21, 0, 4, 0));
+  const double opacity = v.MyText12.toDouble();
+  c.TransFieldA1->setText(v.MyText12.isEmpty() || opacity == 0.0 || opacity == 100.0 ? "100" : v.MyText12);
+  c.PopupMenuA1->setCurrentIndex(opacity == 0.0 || opacity == 100.0 ? 11 : oneOf(v.MyText12, 10, 90, 0) / 10 + 1);
+  folder(c.DefaultFieldB1, v.MyText04);
+  folder(c.DefaultFieldD1, v.MyText17);
+  choose(c.PopupMenuB1, c.FormatFieldB1, Unset(v.MyText10) ? 6 : oneOf(v.MyText10, 0, 9, 6));
+  const bool placed = !Unset(v.MyText01) && !Unset(v.MyText02);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  const QPoint position = placed ? QPoint(value[0].toInt(), value[1].toInt()) : screen.center() - QPoint(240, 180);
+  const QPoint position =
+      placed ? QPoint(v.MyText01.toInt(), v.MyText02.toInt()) : screen.center() - QPoint(240, 180);
   window.move(position);
-  field("ExFieldA1")->setText(QString::number(position.x()));
-  field("ExFieldA2")->setText(QString::number(position.y()));
-  check("CheckBoxA1", "EditFieldA1", Flag(value[2]));
-  check("CheckBoxA2", "EditFieldA2", Flag(value[4]));
-  check("CheckBoxA3", "EditFieldA3", Flag(value[5]));
-  check("CheckBoxA4", "EditFieldA4", Flag(value[7]));
-  check("CheckBoxA6", "EditFieldA6", true);
-  field("MailFieldC1")->setText(OrDefault(value[13], ""));
-  field("MailFieldC2")->setText(OrDefault(value[14], ""));
-  field("MailFieldC3")->setText(OrDefault(value[15], ""));
-  field("MailFieldC4")->setText(OrDefault(value[16], ""));
-  field("NameFieldA1")->setText(OrDefault(value[17], "My text copy"));
-  field("NameFieldA2")->setText(OrDefault(value[18], "My image copy"));
-  choose("PopupMenuA2", "TypeFieldA1", oneOf(value[19], 1, 3, 3));
-  field("LastFieldD1")->setText(OrDefault(value[21], "---"));
-  field("LastFieldD2")->setText(OrDefault(value[22], "---"));
-  check("CheckBoxA9", "EditFieldA9", Flag(value[27]));
-  check("CheckBoxA10", "EditFieldA10", Flag(value[28]));
+  c.ExFieldA1->setText(QString::number(position.x()));
+  c.ExFieldA2->setText(QString::number(position.y()));
+  c.CheckBoxA6->setChecked(true);
+  c.EditFieldA6->setText("1");
+  choose(c.PopupMenuA2, c.TypeFieldA1, oneOf(v.MyText16, 1, 3, 3));
 
   const QString title = "Quillora";
-  const std::pair<const char*, QString> tags[] = {
-      {"CheckBoxA1", "If this checkbox is enabled, " + title +
+  const std::pair<QWidget*, QString> tags[] = {
+      {c.CheckBoxA1, "If this checkbox is enabled, " + title +
                          " will automatically access software developer's website upon startup and see if there "
                          "are any updates available"},
-      {"CheckBoxA2", "If this checkbox is enabled, closing Preferences will automatically relaunch " + title +
+      {c.CheckBoxA2, "If this checkbox is enabled, closing Preferences will automatically relaunch " + title +
                          " to make sure that all new settings will reflected"},
-      {"CheckBoxA3",
+      {c.CheckBoxA3,
        "If this checkbox is enabled, you will be prompted for confirmation before deleting a copy item or a Bar"},
-      {"CheckBoxA4", "If this checkbox is enabled, you will be prompted for confirmation before updating text"},
-      {"CheckBoxA5", "Enable this checkbox to change the opacity of the main application window at startup"},
-      {"CheckBoxA6", "This option is deprecated"},
-      {"CheckBoxA7", "Enable this checkbox to reorder copy items"},
-      {"CheckBoxA8", "Enable this checkbox to border the preview canvas"},
-      {"CheckBoxA9", "Enable this checkbox, and you will be confirmed every time you attempt to import text or "
+      {c.CheckBoxA4, "If this checkbox is enabled, you will be prompted for confirmation before updating text"},
+      {c.CheckBoxA5, "Enable this checkbox to change the opacity of the main application window at startup"},
+      {c.CheckBoxA6, "This option is deprecated"},
+      {c.CheckBoxA7, "Enable this checkbox to reorder copy items"},
+      {c.CheckBoxA8, "Enable this checkbox to border the preview canvas"},
+      {c.CheckBoxA9, "Enable this checkbox, and you will be confirmed every time you attempt to import text or "
                      "graphics directly from the Clipboard"},
-      {"CheckBoxA10", "Enable 'Keep ratio' on Properties by default"},
-      {"ExFieldA1", "The horizontal location must be at least 0 pixels with no more than " +
+      {c.CheckBoxA10, "Enable 'Keep ratio' on Properties by default"},
+      {c.ExFieldA1, "The horizontal location must be at least 0 pixels with no more than " +
                         QString::number(screen.width())},
-      {"ExFieldA2", "The vertical location must be at least 99 pixels with no more than " +
+      {c.ExFieldA2, "The vertical location must be at least 99 pixels with no more than " +
                         QString::number(screen.height())},
   };
-  for (const auto& [name, tag] : tags) {
-    made.value(name)->setToolTip(tag);
+  for (const auto& [widget, tag] : tags) {
+    widget->setToolTip(tag);
   }
 }
 
@@ -340,7 +431,7 @@ int main(int argc, char** argv) {
   });
   application.installEventFilter(&firstPaint);
 
-  const std::array<QString, 29> values = ReadLegacyFile();
+  const LegacyValues values = ReadLegacyFile();
   QMainWindow window;
   window.setWindowTitle(Q(WindowPDesign().title));
   auto* content = new QWidget;
@@ -348,7 +439,8 @@ int main(int argc, char** argv) {
   window.setCentralWidget(content);
   window.layout()->setSizeConstraint(QLayout::SetFixedSize);
   BuildMenuBar(window.menuBar());
-  Import(BuildControls(content), values, window);
+  Controls controls = BuildControls(content);
+  Import(controls, values, window);
 
   // The four entry-check timers, with nothing to check: their work is the program's own.
   for (int i = 0; i < 4; ++i) {

@@ -4,13 +4,20 @@
 # one right after the other and the order alternating from pair to pair, with the spread (min-max)
 # of the pairs' ratios beside it and a verdict against its target.
 #
+# Start-up is judged by the instructions executed from the exec to the first paint, as callgrind
+# counts them: a count does not move with the machine's load as a time does. The time ratio stands
+# beside it with a 95 % interval of its median, judged only when that interval lies wholly on one
+# side of the target.
+#
 #   bench/run.sh     BENCH_PAIRS=N pairs of each figure (default 30), BENCH_IDLE_S=S seconds at rest
-#                    (default 60)
+#                    (default 60), BENCH_COUNTS=N counted start-ups of each program on each platform
+#                    (default 3)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pairs=${BENCH_PAIRS:-30}
 idle_s=${BENCH_IDLE_S:-60}
+counts=${BENCH_COUNTS:-3}
 bin=build/release/bench
 started=$SECONDS
 
@@ -18,7 +25,8 @@ started=$SECONDS
 
 echo "== Release build of the benchmark programs"
 cmake --preset release >/dev/null
-cmake --build --preset release --target bench_exec bench_startup_quillora bench_plain_qt_window bench_legacy_reader
+cmake --build --preset release --target bench_exec bench_startup_quillora bench_plain_qt_window bench_cpu_time \
+  bench_legacy_reader
 
 log=$(mktemp)
 work=$(mktemp -d)
@@ -52,6 +60,79 @@ figure() {
 }
 side() { read -r _ _ _ a b < <(pair_stats "$1"); awk -v a="$a" -v b="$b" -v d="$2" -v u="$3" 'BEGIN { printf "%.1f %s against %.1f %s", a / d, u, b / d, u }'; }
 
+# For a file of pairs, "LOW HIGH COVERAGE": the distribution-free interval of the median of the
+# pairs' ratios, from the k-th lowest to the k-th highest ratio, k the largest for which it holds the
+# median with at least 95 % chance (the count of ratios under the median is binomial, n and 1/2);
+# "none" below 6 pairs, where no k will do.
+median_interval() {
+  awk '{ printf "%.6f\n", $1 / $2 }' "$1" | sort -g | awk '
+    { r[NR] = $1 }
+    END {
+      n = NR; p = 0.5 ^ n; below = 0; k = 0
+      for (j = 0; j < n; j++) {
+        below += p  # the chance that at most j ratios lie under the median
+        if (below > 0.025) break
+        k = j + 1; coverage = 1 - 2 * below
+        p = p * (n - j) / (j + 1)
+      }
+      if (k < 1) print "none"
+      else printf "%s %s %.1f\n", r[k], r[n + 1 - k], 100 * coverage
+    }'
+}
+# "ratio R, 95 % interval of the median LOW-HIGH (spread MIN-MAX over N pairs), target <= T, VERDICT"
+# for a file of time pairs: met or NOT met when the interval lies wholly on one side of the target,
+# else reported, not judged.
+timed_figure() {
+  local r_med r_min r_max low high coverage judged
+  read -r r_med r_min r_max _ _ < <(pair_stats "$1")
+  read -r low high coverage < <(median_interval "$1")
+  if [ "$low" = none ]; then
+    printf "ratio %.3f (spread %.3f-%.3f over %d pairs, too few for an interval of the median), target <= %s, reported, not judged" \
+      "$r_med" "$r_min" "$r_max" "$(wc -l <"$1")" "$2"
+    return
+  fi
+  judged=$(awk -v l="$low" -v h="$high" -v t="$2" 'BEGIN { l = sprintf("%.3f", l); h = sprintf("%.3f", h)
+    print (h + 0 <= t + 0) ? "met" : (l + 0 > t + 0) ? "NOT met" : "reported, not judged" }')
+  printf "ratio %.3f, %s %% interval of the median %.3f-%.3f (spread %.3f-%.3f over %d pairs), target <= %s, %s" \
+    "$r_med" "$coverage" "$low" "$high" "$r_min" "$r_max" "$(wc -l <"$1")" "$2" "$judged"
+}
+
+# One start-up under callgrind, from the exec to the first paint, where first_paint.h dumps the count
+# as the part "first paint" and stops counting: prints the instructions counted. Qt's hash seed is
+# fixed so that both programs' hash tables are laid out alike from run to run.
+counted() {
+  local out=$work/callgrind.$1
+  rm -f "$out" "$out".*
+  QT_HASH_SEED=0 valgrind --tool=callgrind -q --callgrind-out-file="$out" "$bin/$1" >/dev/null 2>>"$log" || true
+  if ! grep -q '^desc: Trigger: Client Request: first paint' "$out.1" 2>/dev/null; then
+    echo "$1 counted no first paint under callgrind; its messages:" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+  sed -n 's/^summary: \([0-9]*\)$/\1/p' "$out.1"
+}
+# $counts counted start-ups of each program on the present platform, "program baseline" lines into
+# $work/$1.count.
+startup_counts() {
+  : >"$work/$1.count"
+  for _ in $(seq "$counts"); do
+    echo "$(counted bench_startup_quillora) $(counted bench_plain_qt_window)" >>"$work/$1.count"
+  done
+}
+# "ratio R (P M against B M instructions, medians of N runs; the runs of each differ by at most D %),
+# target <= T, VERDICT" for a file of counts: the ratio of the two medians.
+count_figure() {
+  local q_med q_min q_max p_med p_min p_max
+  read -r q_med q_min q_max < <(awk '{ print $1 }' "$1" | stats)
+  read -r p_med p_min p_max < <(awk '{ print $2 }' "$1" | stats)
+  awk -v qm="$q_med" -v q0="$q_min" -v q1="$q_max" -v pm="$p_med" -v p0="$p_min" -v p1="$p_max" -v n="$(wc -l <"$1")" \
+    -v t="$2" 'BEGIN {
+      d = 100 * (q1 - q0) / qm; if (100 * (p1 - p0) / pm > d) d = 100 * (p1 - p0) / pm
+      r = sprintf("%.3f", qm / pm)
+      printf "ratio %s (%.1f M against %.1f M instructions, medians of %d runs; the runs of each differ by at most %.2f %%), target <= %s, %s",
+        r, qm / 1e6, pm / 1e6, n, d, t, (r + 0 <= t + 0) ? "met" : "NOT met" }'
+}
+
 # One start-up from exec to first paint: "painted_us peak_kb".
 painted() {
   local out
@@ -80,16 +161,13 @@ startup_pairs() {
   done
 }
 
-# Processor time of each thread of a process: "thread ns" lines.
+# The processor time in ns that each of the given processes has used so far, all its threads
+# counted, those that have ended too (Qt's pooled threads start and end at rest): "ns ns" for two.
 cpu_snapshot() {
-  local task
-  for task in /proc/"$1"/task/*; do
-    echo "${task##*/} $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null || echo 0)"
-  done
+  local ns
+  ns=$("$bin/bench_cpu_time" "$@")
+  paste -sd' ' <<<"$ns"
 }
-# The processor time in ns between two snapshots, over the threads alive in both (Qt's pooled
-# threads end after a while at rest, taking their counts with them).
-cpu_delta() { awk 'NR == FNR { was[$1] = $2; next } ($1 in was) { s += $2 - was[$1] } END { print s + 0 }' "$1" "$2"; }
 
 # Waits until a file holds a first-paint line.
 wait_painted() {
@@ -103,13 +181,22 @@ wait_painted() {
 }
 
 echo
-echo "== Start-up to first paint and peak memory, $pairs pairs"
+echo "== Start-up to first paint: instructions, $counts counted runs of each program on each platform"
 start_desktop
+startup_counts x
+QT_QPA_PLATFORM=offscreen startup_counts offscreen
+count_x="instructions to first paint, X with a window manager: $(count_figure "$work/x.count" 1.05)"
+count_off="instructions to first paint, offscreen: $(count_figure "$work/offscreen.count" 1.05)"
+echo "$count_x"
+echo "$count_off"
+
+echo
+echo "== Start-up to first paint: time and peak memory, $pairs pairs"
 startup_pairs x
 echo "X with a window manager: $(side "$work/x.time" 1000 ms)"
 echo "offscreen:               $(QT_QPA_PLATFORM=offscreen startup_pairs offscreen; side "$work/offscreen.time" 1000 ms)"
-startup_x="start-up to first paint, X with a window manager: $(figure "$work/x.time" 1.05)"
-startup_off="start-up to first paint, offscreen: $(figure "$work/offscreen.time" 1.05)"
+startup_x="time to first paint, X with a window manager: $(timed_figure "$work/x.time" 1.05)"
+startup_off="time to first paint, offscreen: $(timed_figure "$work/offscreen.time" 1.05)"
 memory="peak memory at first paint ($(side "$work/x.memory" 1024 MB)): $(figure "$work/x.memory" 1.05)"
 echo "$startup_x"
 echo "$startup_off"
@@ -128,12 +215,14 @@ wait_painted "$work/idle.plain"
 sleep 2
 window=$(awk -v s="$idle_s" -v n="$pairs" 'BEGIN { printf "%.3f", s / n }')
 : >"$work/idle"
-cpu_snapshot $quillora_pid >"$work/q0" && cpu_snapshot $plain_pid >"$work/p0"
+snapshot=$(cpu_snapshot "$quillora_pid" "$plain_pid")
+read -r q0 p0 <<<"$snapshot"
 for _ in $(seq "$pairs"); do
   sleep "$window"
-  cpu_snapshot $quillora_pid >"$work/q1" && cpu_snapshot $plain_pid >"$work/p1"
-  echo "$(cpu_delta "$work/q0" "$work/q1") $(cpu_delta "$work/p0" "$work/p1")" >>"$work/idle"
-  mv "$work/q1" "$work/q0" && mv "$work/p1" "$work/p0"
+  snapshot=$(cpu_snapshot "$quillora_pid" "$plain_pid")
+  read -r q1 p1 <<<"$snapshot"
+  echo "$((q1 - q0)) $((p1 - p0))" >>"$work/idle"
+  q0=$q1 p0=$p1
 done
 kill "$plain_pid"
 wait "$plain_pid" 2>/dev/null || true
@@ -161,6 +250,8 @@ echo "$reader"
 cat <<EOF
 
 == Summary ($(nproc) cores, $(date +%Y-%m-%d), bench/run.sh took $((SECONDS - started)) s)
+    $count_x
+    $count_off
     $startup_x
     $startup_off
     $memory
