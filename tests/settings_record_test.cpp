@@ -1,3 +1,7 @@
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
 #include <sqlite3.h>
 
 #include <fstream>
@@ -406,6 +410,40 @@ TEST_F(SettingsRecord, TheCloseEventStoresNothing) {
   App::Instance()->Event_Close();
   EXPECT_EQ(fw::ExitStatus(), 0);
   EXPECT_FALSE(std::filesystem::exists(Database()));
+}
+
+// The opacity as a person sets it: a percentage chosen in the pop-up menu, then "Window opacity"
+// unchecked, which puts full opacity back in the field that is stored.
+TEST_F(SettingsRecord, UncheckingWindowOpacityStoresFullOpacityAgain) {
+  auto w = WindowP::Instance();
+  ASSERT_TRUE(w->CheckBoxA5()->Value());  // the file has the opacity on, at 80 %
+  auto* menu = qobject_cast<QComboBox*>(w->PopupMenuA1()->Widget());
+  auto* box = qobject_cast<QCheckBox*>(w->CheckBoxA5()->Widget());
+  ASSERT_TRUE(menu != nullptr && box != nullptr);
+  ASSERT_TRUE(menu->isVisible() && menu->isEnabled());
+
+  menu->showPopup();
+  QAbstractItemView* list = menu->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  const QModelIndex fifty = list->model()->index(menu->findText("50 %"), 0);
+  ASSERT_TRUE(fifty.isValid());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(fifty).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !list->window()->isVisible(); }));
+  EXPECT_EQ(menu->currentText(), "50 %");
+  EXPECT_EQ(w->TransFieldA1()->Text(), "50");
+
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_EQ(w->EditFieldA5()->Text(), "0");
+  EXPECT_FALSE(menu->isEnabled());
+  EXPECT_EQ(menu->currentText(), "50 %");  // the chosen row stays, greyed out
+  EXPECT_EQ(w->TransFieldA1()->Text(), "100");
+
+  PressQuit();
+  const auto stored = StoredRows();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0][10], "0") << "x11, \"Window opacity\"";
+  EXPECT_EQ(stored[0][11], "100") << "x12, the opacity";
 }
 
 // One flag on and every other off, for each flag of the file: only its check box, its companion
