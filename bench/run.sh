@@ -80,7 +80,7 @@ median_interval() {
     }'
 }
 # "ratio R, 95 % interval of the median LOW-HIGH (spread MIN-MAX over N pairs), target <= T, VERDICT"
-# for a file of time pairs: met or NOT met when the interval lies wholly on one side of the target,
+# for a file of pairs of times: met or NOT met when the interval lies wholly on one side of the target,
 # else reported, not judged.
 timed_figure() {
   local r_med r_min r_max low high coverage judged
@@ -231,7 +231,7 @@ timer_us=$(field timer_cpu_us <"$work/idle.quillora")
 timer_ms=$(field measured_ms <"$work/idle.quillora")
 timer_fires=$(field timer_fires <"$work/idle.quillora")
 idle_total=$(awk -v s="$idle_s" '{ q += $1; p += $2 } END { printf "%.1f ms against %.1f ms over %d s = %.3f %% against %.3f %% of one core", q / 1e6, p / 1e6, s, q / (s * 1e7), p / (s * 1e7) }' "$work/idle")
-idle="idle CPU, in windows of $window s ($idle_total): $(figure "$work/idle" 1.05)"
+idle="idle CPU, in windows of $window s ($idle_total): $(timed_figure "$work/idle" 1.05)"
 timer_share=$(awk -v c="$timer_us" -v w="$timer_ms" 'BEGIN { printf "%.4f", c / (w * 10) }')
 timers="the program's own timer work: $(awk -v c="$timer_us" 'BEGIN { printf "%.2f", c / 1000 }') ms in $timer_fires firings over $(awk -v w="$timer_ms" 'BEGIN { printf "%.0f", w / 1000 }') s = $timer_share % of one core, target <= 0.02 %, $(verdict "$timer_share" 0.02)"
 echo "$idle"
