@@ -515,8 +515,43 @@ bool RecordSet::Update() {
   if (sqlite3_changes(connection.handle) == 0) {
     return Fail(SQLITE_NOTFOUND, "The edited row no longer exists");
   }
+  if (!ReadsBackAsWritten(connection, changed)) {
+    return false;
+  }
   for (DatabaseField* field : changed) {
     field->changed_ = false;
+  }
+  return true;
+}
+
+// A column's type may turn a text into a number ("007" into 7, "1e5" into 100000) and a trigger
+// may change what was written: the row is read back inside the transaction, so that a value that is
+// not the very text written fails the update before anything is committed.
+bool RecordSet::ReadsBackAsWritten(detail::Connection& connection, const std::vector<DatabaseField*>& changed) {
+  std::string sql = "SELECT ";
+  for (size_t index = 0; index < changed.size(); ++index) {
+    sql += (index > 0 ? ", " : "") + QuoteIdentifier(changed[index]->Name());
+  }
+  sql += " FROM " + QuoteIdentifier(table_) + " WHERE " + rowidName_ + " = ?1";
+  Statement statement;
+  std::string_view rest;
+  if (!Prepare(connection, sql, statement, rest)) {
+    return false;
+  }
+  if (sqlite3_bind_int64(statement.get(), 1, rowid_) != SQLITE_OK) {
+    return connection.FailFromSQLite();
+  }
+  const int result = sqlite3_step(statement.get());
+  if (result != SQLITE_ROW) {
+    return result == SQLITE_DONE ? Fail(SQLITE_NOTFOUND, "The edited row no longer exists")
+                                 : connection.FailFromSQLite();
+  }
+  for (size_t index = 0; index < changed.size(); ++index) {
+    const int column = static_cast<int>(index);
+    if (sqlite3_column_type(statement.get(), column) != SQLITE_TEXT ||
+        ColumnText(statement.get(), column) != changed[index]->value_) {
+      return Fail(SQLITE_MISMATCH, "The column " + changed[index]->Name() + " does not keep the text written to it");
+    }
   }
   return true;
 }

@@ -28,7 +28,8 @@ class RecordSet;
 // its own failure, so Error(), ErrorCode() and ErrorMessage() always describe the latest operation.
 // ErrorCode() is SQLite's extended result code; errors found by this class itself use
 // SQLITE_MISUSE (call in the wrong state), SQLITE_ERROR (not a single query, or a NUL in the text),
-// SQLITE_RANGE (too few parameters) or SQLITE_NOTFOUND (the edited row is gone).
+// SQLITE_RANGE (too few parameters), SQLITE_NOTFOUND (the edited row is gone) or SQLITE_MISMATCH
+// (a column that does not keep the text written to it).
 class EmbeddedSQLDatabase {
  public:
   EmbeddedSQLDatabase();
@@ -125,12 +126,16 @@ class RecordSet {
   bool Edit();
   // Writes the changed fields to the row that was current, identified by its rowid, and ends the
   // edit. Nothing is written without a preceding successful Edit. Commit or Rollback follows.
+  // Every field is written as text and read back: a column that does not keep the very text
+  // (one whose type makes "007" the number 7, say) fails the update with SQLITE_MISMATCH, to be
+  // rolled back.
   bool Update();
   // Releases the record set; harmless when closed already.
   void Close();
 
  private:
   bool Fail(int32_t code, const std::string& message) const;
+  bool ReadsBackAsWritten(detail::Connection& connection, const std::vector<DatabaseField*>& changed);
 
   std::shared_ptr<detail::Connection> connection_;
   std::vector<Ref<DatabaseField>> fields_;
