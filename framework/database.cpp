@@ -232,6 +232,22 @@ int FirstUnhiddenRowid(sqlite3_stmt* selectAll, int columns) {
   return -1;
 }
 
+// Makes the folder's entries durable, so that a file just created there survives a power cut.
+// A folder that cannot be opened for reading cannot be synced and is passed over, as SQLite does;
+// only a failed sync is an error (errno tells it).
+bool SyncFolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) {
+    return true;
+  }
+  const bool synced = ::fsync(descriptor) == 0;
+  const int error = errno;
+  ::close(descriptor);
+  errno = error;
+  return synced;
+}
+
 }  // namespace
 
 // ---- EmbeddedSQLDatabase ----
@@ -260,7 +276,14 @@ bool EmbeddedSQLDatabase::CreateNewDatabase() {
     return connection.Fail(error == EEXIST ? SQLITE_CANTOPEN : SQLITE_IOERR,
                             std::string("The database file cannot be created: ") + std::strerror(error));
   }
+  const bool synced = SyncFolderOf(file_);
+  const int error = errno;
   ::close(descriptor);
+  if (!synced) {
+    ::unlink(file_.c_str());
+    return connection.Fail(SQLITE_IOERR_DIR_FSYNC,
+                            std::string("The database file's folder cannot be synced: ") + std::strerror(error));
+  }
   if (Open(false)) {
     return true;
   }
@@ -287,7 +310,7 @@ bool EmbeddedSQLDatabase::Open(bool create) {
   // Reading the schema makes a file that is no database fail here rather than at the first query.
   bool opened = (result == SQLITE_OK || connection.FailFromSQLite()) &&
                 sqlite3_busy_timeout(connection.handle, 2000) == SQLITE_OK &&
-                Run(connection, "PRAGMA synchronous=FULL") && Run(connection, "SELECT count(*) FROM sqlite_master");
+                Run(connection, "PRAGMA synchronous=EXTRA") && Run(connection, "SELECT count(*) FROM sqlite_master");
   if (!opened) {
     if (connection.errorCode == SQLITE_OK) {
       connection.FailFromSQLite();

@@ -17,8 +17,9 @@ struct Connection;
 
 class RecordSet;
 
-// An embedded SQL database in one file, over SQLite (rollback journal, synchronous=FULL,
-// a 2 second wait when another connection holds the file locked).
+// An embedded SQL database in one file, over SQLite (rollback journal, synchronous=EXTRA: a commit
+// that has returned has also made the journal's removal durable; a 2 second wait when another
+// connection holds the file locked).
 //
 //   auto db = std::make_shared<fw::EmbeddedSQLDatabase>();
 //   db->SetDatabaseFile(path);
@@ -44,9 +45,10 @@ class EmbeddedSQLDatabase {
   bool Connect();
   // Opens the database file, creating an empty database when there is no file yet.
   bool CreateDatabase();
-  // Creates the database file as a new file and opens it. Fails when anything is at that path
-  // already, a symbolic link included (dangling or not), so that a failure can safely remove the
-  // file; a new file that cannot be opened is removed again.
+  // Creates the database file as a new file, syncs its folder so that the new entry is durable,
+  // and opens it. Fails when anything is at that path already, a symbolic link included (dangling
+  // or not), so that a failure can safely remove the file; a new file that cannot be synced or
+  // opened is removed again.
   bool CreateNewDatabase();
   bool IsConnected() const;
 
