@@ -25,14 +25,15 @@ quit_until_exit() {
   wait "$pid" || EXIT_CODE=$?
 }
 
-# Waits until a visible window of that name is there and prints its id; fails after the guard in
-# seconds (120) or when the process ends first.
+# Waits until a visible window of that name is there and prints its id; fails when a message box
+# (titled "Quillora") comes instead, when the process ends first, or after the guard in seconds (120).
 window_named() {
   local pid=$1 name=$2 seconds=${3:-120} start=$SECONDS id
   while [ $((SECONDS - start)) -lt "$seconds" ]; do
     id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$pid" 2>/dev/null || return 1
+    xdotool search --onlyvisible --name "^Quillora$" >/dev/null 2>&1 && return 1
     sleep 0.05
   done
   return 1
