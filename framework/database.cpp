@@ -232,6 +232,22 @@ int FirstUnhiddenRowid(sqlite3_stmt* selectAll, int columns) {
   return -1;
 }
 
+// Makes the folder's entries durable, so that a file just created there survives a power cut.
+// A folder that cannot be opened for reading cannot be synced and is passed over, as SQLite does;
+// only a failed sync is an error (errno tells it).
+bool SyncFolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) {
+    return true;
+  }
+  const bool synced = ::fsync(descriptor) == 0;
+  const int error = errno;
+  ::close(descriptor);
+  errno = error;
+  return synced;
+}
+
 }  // namespace
 
 // ---- EmbeddedSQLDatabase ----
@@ -260,7 +276,14 @@ bool EmbeddedSQLDatabase::CreateNewDatabase() {
     return connection.Fail(error == EEXIST ? SQLITE_CANTOPEN : SQLITE_IOERR,
                             std::string("The database file cannot be created: ") + std::strerror(error));
   }
+  const bool synced = SyncFolderOf(file_);
+  const int error = errno;
   ::close(descriptor);
+  if (!synced) {
+    ::unlink(file_.c_str());
+    return connection.Fail(SQLITE_IOERR_DIR_FSYNC,
+                            std::string("The database file's folder cannot be synced: ") + std::strerror(error));
+  }
   if (Open(false)) {
     return true;
   }
@@ -287,7 +310,7 @@ bool EmbeddedSQLDatabase::Open(bool create) {
   // Reading the schema makes a file that is no database fail here rather than at the first query.
   bool opened = (result == SQLITE_OK || connection.FailFromSQLite()) &&
                 sqlite3_busy_timeout(connection.handle, 2000) == SQLITE_OK &&
-                Run(connection, "PRAGMA synchronous=FULL") && Run(connection, "SELECT count(*) FROM sqlite_master");
+                Run(connection, "PRAGMA synchronous=EXTRA") && Run(connection, "SELECT count(*) FROM sqlite_master");
   if (!opened) {
     if (connection.errorCode == SQLITE_OK) {
       connection.FailFromSQLite();
@@ -515,8 +538,43 @@ bool RecordSet::Update() {
   if (sqlite3_changes(connection.handle) == 0) {
     return Fail(SQLITE_NOTFOUND, "The edited row no longer exists");
   }
+  if (!ReadsBackAsWritten(connection, changed)) {
+    return false;
+  }
   for (DatabaseField* field : changed) {
     field->changed_ = false;
+  }
+  return true;
+}
+
+// A column's type may turn a text into a number ("007" into 7, "1e5" into 100000) and a trigger
+// may change what was written: the row is read back inside the transaction, so that a value that is
+// not the very text written fails the update before anything is committed.
+bool RecordSet::ReadsBackAsWritten(detail::Connection& connection, const std::vector<DatabaseField*>& changed) {
+  std::string sql = "SELECT ";
+  for (size_t index = 0; index < changed.size(); ++index) {
+    sql += (index > 0 ? ", " : "") + QuoteIdentifier(changed[index]->Name());
+  }
+  sql += " FROM " + QuoteIdentifier(table_) + " WHERE " + rowidName_ + " = ?1";
+  Statement statement;
+  std::string_view rest;
+  if (!Prepare(connection, sql, statement, rest)) {
+    return false;
+  }
+  if (sqlite3_bind_int64(statement.get(), 1, rowid_) != SQLITE_OK) {
+    return connection.FailFromSQLite();
+  }
+  const int result = sqlite3_step(statement.get());
+  if (result != SQLITE_ROW) {
+    return result == SQLITE_DONE ? Fail(SQLITE_NOTFOUND, "The edited row no longer exists")
+                                 : connection.FailFromSQLite();
+  }
+  for (size_t index = 0; index < changed.size(); ++index) {
+    const int column = static_cast<int>(index);
+    if (sqlite3_column_type(statement.get(), column) != SQLITE_TEXT ||
+        ColumnText(statement.get(), column) != changed[index]->value_) {
+      return Fail(SQLITE_MISMATCH, "The column " + changed[index]->Name() + " does not keep the text written to it");
+    }
   }
   return true;
 }

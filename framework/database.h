@@ -17,8 +17,9 @@ struct Connection;
 
 class RecordSet;
 
-// An embedded SQL database in one file, over SQLite (rollback journal, synchronous=FULL,
-// a 2 second wait when another connection holds the file locked).
+// An embedded SQL database in one file, over SQLite (rollback journal, synchronous=EXTRA: a commit
+// that has returned has also made the journal's removal durable; a 2 second wait when another
+// connection holds the file locked).
 //
 //   auto db = std::make_shared<fw::EmbeddedSQLDatabase>();
 //   db->SetDatabaseFile(path);
@@ -28,7 +29,8 @@ class RecordSet;
 // its own failure, so Error(), ErrorCode() and ErrorMessage() always describe the latest operation.
 // ErrorCode() is SQLite's extended result code; errors found by this class itself use
 // SQLITE_MISUSE (call in the wrong state), SQLITE_ERROR (not a single query, or a NUL in the text),
-// SQLITE_RANGE (too few parameters) or SQLITE_NOTFOUND (the edited row is gone).
+// SQLITE_RANGE (too few parameters), SQLITE_NOTFOUND (the edited row is gone) or SQLITE_MISMATCH
+// (a column that does not keep the text written to it).
 class EmbeddedSQLDatabase {
  public:
   EmbeddedSQLDatabase();
@@ -43,9 +45,10 @@ class EmbeddedSQLDatabase {
   bool Connect();
   // Opens the database file, creating an empty database when there is no file yet.
   bool CreateDatabase();
-  // Creates the database file as a new file and opens it. Fails when anything is at that path
-  // already, a symbolic link included (dangling or not), so that a failure can safely remove the
-  // file; a new file that cannot be opened is removed again.
+  // Creates the database file as a new file, syncs its folder so that the new entry is durable,
+  // and opens it. Fails when anything is at that path already, a symbolic link included (dangling
+  // or not), so that a failure can safely remove the file; a new file that cannot be synced or
+  // opened is removed again.
   bool CreateNewDatabase();
   bool IsConnected() const;
 
@@ -125,12 +128,16 @@ class RecordSet {
   bool Edit();
   // Writes the changed fields to the row that was current, identified by its rowid, and ends the
   // edit. Nothing is written without a preceding successful Edit. Commit or Rollback follows.
+  // Every field is written as text and read back: a column that does not keep the very text
+  // (one whose type makes "007" the number 7, say) fails the update with SQLITE_MISMATCH, to be
+  // rolled back.
   bool Update();
   // Releases the record set; harmless when closed already.
   void Close();
 
  private:
   bool Fail(int32_t code, const std::string& message) const;
+  bool ReadsBackAsWritten(detail::Connection& connection, const std::vector<DatabaseField*>& changed);
 
   std::shared_ptr<detail::Connection> connection_;
   std::vector<Ref<DatabaseField>> fields_;

@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -61,7 +62,7 @@ void QtDesktop::ShowMessage(const std::string& text) {
 std::unique_ptr<QFileDialog> MakeFolderDialog(const FolderDialogRequest& request) {
   // Qt's own dialog, not the platform's, so that it behaves alike everywhere and can show the prompt.
   auto dialog = std::make_unique<QFileDialog>(nullptr, QString::fromStdString(request.title),
-                                              QString::fromStdString(request.initialDirectory.string()));
+                                              QFile::decodeName(request.initialDirectory.c_str()));
   dialog->setOption(QFileDialog::DontUseNativeDialog, true);
   dialog->setOption(QFileDialog::ShowDirsOnly, true);
   dialog->setFileMode(QFileDialog::Directory);
@@ -87,7 +88,7 @@ std::optional<std::filesystem::path> QtDesktop::ChooseFolder(const FolderDialogR
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
     return std::nullopt;
   }
-  return std::filesystem::path(dialog->selectedFiles().constFirst().toStdString());
+  return std::filesystem::path(QFile::encodeName(dialog->selectedFiles().constFirst()).toStdString());
 }
 
 namespace {
@@ -108,7 +109,14 @@ ScreenArea QtDesktop::AvailableAreaAt(int32_t x, int32_t y) {
 }
 
 QUrl LocalFileUrl(const std::filesystem::path& path) {
-  return QUrl::fromLocalFile(QString::fromStdString(path.string()));
+  const QByteArray bytes(path.c_str());
+  const QString text = QFile::decodeName(bytes);
+  if (QFile::encodeName(text) == bytes) {
+    return QUrl::fromLocalFile(text);
+  }
+  // A name that is not UTF-8 has no text form; the URL carries its bytes percent-encoded, as a
+  // file manager reads them back.
+  return QUrl::fromEncoded((path.is_absolute() ? "file://" : "file:") + bytes.toPercentEncoding("/"), QUrl::StrictMode);
 }
 
 bool QtDesktop::OpenItem(const std::filesystem::path& item) {

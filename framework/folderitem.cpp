@@ -1,8 +1,15 @@
 #include "framework/folderitem.h"
 
-#include <QDir>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string_view>
+
+#ifdef __APPLE__
+#include <QFile>
 #include <QStandardPaths>
 #include <QString>
+#endif
 
 #include "framework/desktop.h"
 
@@ -69,26 +76,79 @@ std::shared_ptr<FolderItem> GetFolderItem(const std::string& path, int pathType)
 }
 
 namespace {
+
+#ifdef __APPLE__
+// Paths on macOS are always UTF-8, so Qt's text form of them loses nothing.
 std::shared_ptr<FolderItem> StandardFolder(QStandardPaths::StandardLocation location) {
   const QString path = QStandardPaths::writableLocation(location);
   if (path.isEmpty()) {
     return nullptr;
   }
-  return std::make_shared<FolderItem>(fs::path(path.toStdString()));
+  return std::make_shared<FolderItem>(fs::path(QFile::encodeName(path).toStdString()));
 }
+#else
+// Folders named by the environment are taken as its bytes: a name that is not UTF-8 (a Latin-1
+// "é", say) must reach the system calls as it is, which Qt's text form of a path cannot promise.
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// An absolute setting, or nothing: a relative one is invalid and ignored, so that no folder
+// follows whatever the working folder happens to be.
+std::optional<fs::path> AbsoluteSetting(const char* name) {
+  fs::path path(Environment(name));
+  return path.is_absolute() ? std::optional(path) : std::nullopt;
+}
+
+fs::path Home() {
+  const std::string home = Environment("HOME");
+  return home.empty() ? fs::path("/") : fs::path(home);
+}
+
+// The Desktop as the user's folder settings (user-dirs.dirs) name it, read as bytes: the line
+// XDG_DESKTOP_DIR="$HOME/Path" or "/Path", the last such line winning. Nothing when none is usable.
+std::optional<fs::path> DesktopFromUserDirs() {
+  const fs::path config = AbsoluteSetting("XDG_CONFIG_HOME").value_or(Home() / ".config");
+  std::ifstream file(config / "user-dirs.dirs", std::ios::binary);
+  constexpr std::string_view kKey = "XDG_DESKTOP_DIR=";
+  std::optional<fs::path> desktop;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    if (!line.starts_with(kKey)) {
+      continue;
+    }
+    std::string value = line.substr(kKey.size());
+    if (value.size() > 2 && value.front() == '"' && value.back() == '"') {
+      value = value.substr(1, value.size() - 2);
+    }
+    if (value.starts_with("$HOME")) {
+      desktop = fs::path(Home().string() + value.substr(5));
+    } else if (fs::path(value).is_absolute()) {
+      desktop = fs::path(value);
+    }
+  }
+  return desktop;
+}
+#endif
+
 }  // namespace
 
 namespace SpecialFolder {
-std::shared_ptr<FolderItem> ApplicationData() {
-  auto folder = StandardFolder(QStandardPaths::GenericDataLocation);
-  // A relative $XDG_DATA_HOME is invalid and must be ignored, but Qt hands it back as it stands;
-  // the data would then land below whatever the working folder happens to be.
-  if (folder && folder->Path().is_relative()) {
-    folder = std::make_shared<FolderItem>(fs::path(QDir::homePath().toStdString()) / ".local" / "share");
-  }
-  return folder;
-}
+#ifdef __APPLE__
+std::shared_ptr<FolderItem> ApplicationData() { return StandardFolder(QStandardPaths::GenericDataLocation); }
 std::shared_ptr<FolderItem> Desktop() { return StandardFolder(QStandardPaths::DesktopLocation); }
+#else
+std::shared_ptr<FolderItem> ApplicationData() {
+  return std::make_shared<FolderItem>(AbsoluteSetting("XDG_DATA_HOME").value_or(Home() / ".local" / "share"));
+}
+std::shared_ptr<FolderItem> Desktop() {
+  return std::make_shared<FolderItem>(DesktopFromUserDirs().value_or(Home() / "Desktop"));
+}
+#endif
 }  // namespace SpecialFolder
 
 }  // namespace fw

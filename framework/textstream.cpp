@@ -43,6 +43,10 @@ const char* KindOf(mode_t mode) {
   return "a special file";
 }
 
+std::string NotARegularFile(const std::string& path, mode_t mode) {
+  return "Cannot open \"" + path + "\": it is " + KindOf(mode) + ", not a regular file";
+}
+
 }  // namespace
 
 std::shared_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item) {
@@ -51,6 +55,11 @@ std::shared_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item) {
   const int descriptor = ::open(item.Path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (descriptor < 0) {
     const int error = errno != 0 ? errno : EIO;
+    // A socket cannot be opened at all (ENXIO, "No such device or address"): name what is there.
+    struct stat info {};
+    if (error == ENXIO && ::stat(item.Path().c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+      throw IOException(EINVAL, NotARegularFile(path, info.st_mode));
+    }
     throw IOException(error, Describe("Cannot open", path, error));
   }
   // Only a regular file ends: a pipe or a device such as /dev/zero would be read forever.
@@ -63,7 +72,7 @@ std::shared_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item) {
   if (!S_ISREG(info.st_mode)) {
     const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     ::close(descriptor);
-    throw IOException(error, "Cannot open \"" + path + "\": it is " + KindOf(info.st_mode) + ", not a regular file");
+    throw IOException(error, NotARegularFile(path, info.st_mode));
   }
   // A regular file never blocks; reads go back to the ordinary kind.
   fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);

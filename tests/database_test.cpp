@@ -291,11 +291,12 @@ TEST(DatabaseOpen, WithoutAFileFails) {
 }
 
 // The rollback journal shows in the kill test, which finds the journal file left behind.
-TEST_F(DatabaseTest, ConnectionSyncsFully) {
+// EXTRA (3): a commit also syncs the folder once the journal is removed (tests/e2e/save_synced.sh).
+TEST_F(DatabaseTest, ConnectionSyncsTheJournalsRemoval) {
   auto db = Open();
   auto synchronous = db->SQLSelect("PRAGMA synchronous");
   ASSERT_NE(synchronous, nullptr) << db->ErrorMessage();
-  EXPECT_EQ(synchronous->Field("synchronous")->StringValue(), "2");
+  EXPECT_EQ(synchronous->Field("synchronous")->StringValue(), "3");
 }
 
 // ---- Selecting ----

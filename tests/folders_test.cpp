@@ -70,7 +70,13 @@ const std::vector<std::string> kAwkwardPaths = {
     "/tmp/Café",
     "/tmp/tab\there",
     "/tmp/line\nbreak",
+    "/tmp/d\xE9ta/Latin-1",  // a name that is not UTF-8
 };
+
+// The path of a file URL as bytes: Qt's own decoding of it replaces what is not UTF-8.
+std::string PathBytes(const QUrl& url) {
+  return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
 
 // ---- The folder dialog, through the desktop ----
 
@@ -272,7 +278,7 @@ TEST_F(CatchFileUrls, OpenItemHandsTheDesktopAFileUrlOfExactlyThatPath) {
     SCOPED_TRACE(path);
     const QUrl built = fw::LocalFileUrl(path);
     EXPECT_TRUE(built.isLocalFile());
-    EXPECT_EQ(built.toLocalFile().toStdString(), path);
+    EXPECT_EQ(PathBytes(built), path);
     const QByteArray encoded = built.toEncoded();
     EXPECT_TRUE(encoded.startsWith("file:")) << encoded.constData();
     // Qt splits the opener's command line at blanks and double quotes; the encoded URL holds neither.
@@ -284,7 +290,7 @@ TEST_F(CatchFileUrls, OpenItemHandsTheDesktopAFileUrlOfExactlyThatPath) {
     EXPECT_TRUE(qt.OpenItem(path));
     ASSERT_EQ(catcher.urls.size(), 1u);
     EXPECT_EQ(catcher.urls.front(), built);
-    EXPECT_EQ(catcher.urls.front().toLocalFile().toStdString(), path);
+    EXPECT_EQ(PathBytes(catcher.urls.front()), path);
   }
 }
 
@@ -539,12 +545,14 @@ TEST(FolderItemPaths, ChildTakesOnlyANameWithinTheFolder) {
 
 TEST(SpecialFolders, ApplicationDataFollowsXdgDataHomeAndDesktopFollowsHome) {
   QStandardPaths::setTestModeEnabled(false);
-  qunsetenv("XDG_CONFIG_HOME");  // the Desktop folder's name may come from the user's own config
+  QTemporaryDir config;  // the user's folder settings, when a case has them
+  ASSERT_TRUE(config.isValid());
   struct Case {
     std::optional<std::string> xdgDataHome;  // none: unset
     std::string home;
     std::string applicationData;
     std::string desktop;
+    std::string userDirs = "";  // the user-dirs.dirs file; empty: none
   };
   const std::vector<Case> cases = {
       {"/tmp/folders-test-data", "/tmp/folders-test-home", "/tmp/folders-test-data", "/tmp/folders-test-home/Desktop"},
@@ -554,15 +562,33 @@ TEST(SpecialFolders, ApplicationDataFollowsXdgDataHomeAndDesktopFollowsHome) {
       {"/tmp//folders-test-data/../data", "/tmp/other-home", "/tmp/data", "/tmp/other-home/Desktop"},
       // A relative setting is invalid and ignored: the data must not follow the working folder.
       {"relative/data", "/tmp/other-home", "/tmp/other-home/.local/share", "/tmp/other-home/Desktop"},
+      // Names that are not UTF-8 (Latin-1 "é") are kept byte for byte.
+      {"/tmp/d\xE9ta", "/tmp/h\xE9me", "/tmp/d\xE9ta", "/tmp/h\xE9me/Desktop"},
+      {std::nullopt, "/tmp/h\xE9me", "/tmp/h\xE9me/.local/share", "/tmp/h\xE9me/Desktop"},
+      // The Desktop named in the user's folder settings, below the home folder or anywhere.
+      {std::nullopt, "/tmp/h\xE9me", "/tmp/h\xE9me/.local/share", "/tmp/h\xE9me/Bureau \xE9t\xE9",
+       "# written by xdg-user-dirs-update\nXDG_DOWNLOAD_DIR=\"$HOME/T\xE9l\xE9" "chargements\"\n"
+       "XDG_DESKTOP_DIR=\"$HOME/Bureau \xE9t\xE9/\"\n"},
+      {std::nullopt, "/tmp/other-home", "/tmp/other-home/.local/share", "/srv/d\xE9sk", "XDG_DESKTOP_DIR=\"/srv/d\xE9sk\"\n"},
+      {std::nullopt, "/tmp/other-home", "/tmp/other-home/.local/share", "/tmp/other-home/Desktop",
+       "XDG_DESKTOP_DIR=\"relative\"\n"},
   };
+  const std::filesystem::path userDirs = std::filesystem::path(config.path().toStdString()) / "user-dirs.dirs";
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.xdgDataHome.value_or("(unset)") + " home " + c.home);
+    SCOPED_TRACE(c.xdgDataHome.value_or("(unset)") + " home " + c.home + " user dirs " + c.userDirs);
     if (c.xdgDataHome) {
       qputenv("XDG_DATA_HOME", QByteArray::fromStdString(*c.xdgDataHome));
     } else {
       qunsetenv("XDG_DATA_HOME");
     }
     qputenv("HOME", QByteArray::fromStdString(c.home));
+    std::filesystem::remove(userDirs);
+    if (c.userDirs.empty()) {
+      qunsetenv("XDG_CONFIG_HOME");  // the Desktop folder's name may come from the user's own config
+    } else {
+      std::ofstream(userDirs, std::ios::binary) << c.userDirs;
+      qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    }
     const auto data = fw::SpecialFolder::ApplicationData();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->AbsolutePath(), c.applicationData);

@@ -71,6 +71,13 @@ class Sql {
   sqlite3* db_ = nullptr;
 };
 
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 std::string ColumnsDefinition(int count) {
   std::string columns;
   for (int column = 1; column <= count; ++column) {
@@ -198,20 +205,14 @@ TEST_P(SettingsRecordFailure, ShowsTheMessageEndsWithOneAndChangesNothing) {
     GetParam().prepare(sql);
     before = sql.Rows("SELECT name, sql FROM sqlite_master");
   }
-  const auto contents = [](const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  };
-  const std::string rowsBefore = contents(Database());
+  const std::string rowsBefore = FileBytes(Database());
   PressQuit();
   EXPECT_EQ(desktop->messages, std::vector<std::string>{kWriteFailed});
   EXPECT_TRUE(fw::QuitRequested());
   EXPECT_EQ(fw::ExitStatus(), 1);
   Sql sql(Database());
   EXPECT_EQ(sql.Rows("SELECT name, sql FROM sqlite_master"), before);
-  EXPECT_EQ(contents(Database()), rowsBefore);
+  EXPECT_EQ(FileBytes(Database()), rowsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,6 +235,60 @@ INSTANTIATE_TEST_SUITE_P(
                          sql.Exec("INSERT INTO Prefs VALUES (" + RowOf(40, "kept") + ")");
                        }}),
     [](const ::testing::TestParamInfo<BrokenDatabase>& param) { return std::string(param.param.name); });
+
+// A Prefs made by another program whose column x17 ("Subject:") has a type: every column is written
+// as text, so a value that the column's type would turn into a number is not stored at all (the
+// message, exit code 1, the file as it was), and any other is stored as the very text typed.
+struct TypedColumn {
+  const char* name;
+  const char* type;
+  const char* value;
+  bool stored;
+};
+
+void PrintTo(const TypedColumn& c, std::ostream* out) { *out << c.name; }
+
+class SettingsRecordTypedColumn : public SettingsRecord, public ::testing::WithParamInterface<TypedColumn> {};
+
+TEST_P(SettingsRecordTypedColumn, StoresTheTextAsTypedOrNothing) {
+  std::string columns = ColumnsDefinition(40);
+  columns.replace(columns.find("x17 TEXT"), 8, std::string("x17 ") + GetParam().type);
+  {
+    Sql sql(Database());
+    sql.Exec("CREATE TABLE Prefs (" + columns + ")");
+    sql.Exec("INSERT INTO Prefs VALUES (" + RowOf(40, "old") + ")");
+  }
+  const std::string before = FileBytes(Database());
+  WindowP::Instance()->MailFieldC4()->SetText(GetParam().value);
+  PressQuit();
+  const auto x17 = Sql(Database()).Rows("SELECT x17, typeof(x17), x18 FROM Prefs");
+  if (GetParam().stored) {
+    EXPECT_TRUE(desktop->messages.empty());
+    EXPECT_EQ(fw::ExitStatus(), 0);
+    EXPECT_EQ(x17, (std::vector<std::vector<std::string>>{{GetParam().value, "text", "Text copy"}}));
+  } else {
+    EXPECT_EQ(desktop->messages, std::vector<std::string>{kWriteFailed});
+    EXPECT_EQ(fw::ExitStatus(), 1);
+    EXPECT_EQ(FileBytes(Database()), before);
+    EXPECT_EQ(x17, (std::vector<std::vector<std::string>>{{"old", "text", "old"}}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, SettingsRecordTypedColumn,
+    ::testing::Values(TypedColumn{"integer_leading_zeros", "INTEGER", "007", false},
+                      TypedColumn{"integer_plain_number", "INTEGER", "12", false},  // 12, a number, not the text
+                      TypedColumn{"integer_plain_text", "INTEGER", "Clipped", true},
+                      TypedColumn{"numeric_trailing_zero", "NUMERIC", "1.50", false},
+                      TypedColumn{"numeric_exponent", "NUMERIC", "1e5", false},
+                      TypedColumn{"numeric_plain_text", "NUMERIC", "Clipped", true},
+                      TypedColumn{"real_leading_zeros", "REAL", "007", false},
+                      TypedColumn{"real_exponent", "REAL", "1e5", false},
+                      TypedColumn{"text_numbers", "TEXT", "007", true},
+                      TypedColumn{"text_exponent", "TEXT", "1e5", true},
+                      TypedColumn{"no_type", "", "1.50", true},
+                      TypedColumn{"blob", "BLOB", "1e5", true}),
+    [](const ::testing::TestParamInfo<TypedColumn>& param) { return std::string(param.param.name); });
 
 // A database without the table Prefs, as an interrupted first save leaves it, gets the table and its
 // row in the same transaction as the write; whatever else it holds stays.

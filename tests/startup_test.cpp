@@ -176,6 +176,35 @@ INSTANTIATE_TEST_SUITE_P(
                0, ""}),
     [](const ::testing::TestParamInfo<OnDisk>& param) { return std::string(param.param.name); });
 
+// A folder name that is not UTF-8 (Latin-1 "é") in the data folder's path, from either setting:
+// the file there is found and read, and its path keeps the byte.
+TEST_F(StartupRoad, FindsTheFileBelowAFolderWhoseNameIsNotUtf8) {
+  struct Case {
+    const char* variable;       // the setting that names the folder; the other one is unset
+    std::string dataBelowIt;    // where the data folder lies below the folder it names
+  };
+  const std::vector<Case> cases = {{"XDG_DATA_HOME", ""}, {"HOME", "/.local/share"}};
+  const QByteArray home = qgetenv("HOME");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variable);
+    const std::string named = dataFolder.path().toStdString() + "/" + c.variable + "-d\xE9";
+    const std::filesystem::path legacy = named + c.dataBelowIt + "/Quillora/Preferences.txt";
+    std::filesystem::create_directories(legacy.parent_path());
+    std::ofstream(legacy, std::ios::binary) << "100\n200\n";
+    qunsetenv("XDG_DATA_HOME");
+    qputenv(c.variable, QByteArray::fromStdString(named));
+    App::Instance()->Event_Open();
+    qputenv("HOME", home);
+    EXPECT_TRUE(desktop->messages.empty()) << desktop->messages.front();
+    EXPECT_FALSE(fw::QuitRequested());
+    EXPECT_EQ(App::Instance()->dFdr2->Path(), legacy);
+    EXPECT_EQ(App::Instance()->MyText01, "100");
+    EXPECT_EQ(App::Instance()->MyText02, "200");
+    App::Instance()->MyText01.clear();
+    std::filesystem::remove_all(named);  // QTemporaryDir cannot remove a name that is not UTF-8
+  }
+}
+
 TEST_F(StartupRoad, TheDefaultWindowIsBuiltOnceAndInvisible) {
   auto first = WindowP::Instance();
   EXPECT_EQ(first.get(), WindowP::Instance().get());

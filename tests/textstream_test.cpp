@@ -2,7 +2,9 @@
 
 #include <QTemporaryDir>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -309,6 +311,18 @@ TEST_P(TextInputStreamNotAFile, RaisesNamingTheReason) {
   alarm(0);
 }
 
+// A socket's name in the file system; it stays there after the socket is closed.
+std::filesystem::path SocketAt(const std::filesystem::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  EXPECT_LT(path.string().size(), sizeof(address.sun_path));
+  path.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+  const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+  EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0) << strerror(errno);
+  close(descriptor);
+  return path;
+}
+
 std::filesystem::path LinkTo(const std::filesystem::path& folder, const std::filesystem::path& target) {
   const auto link = folder / "Preferences.txt";
   std::filesystem::create_symlink(target, link);
@@ -334,6 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return folder / "Preferences.txt";
                  },
                  EISDIR, "folder"},
+        NotAFile{"socket", [](const auto& folder) { return SocketAt(folder / "Preferences.txt"); }, EINVAL, "socket"},
         NotAFile{"link_loop",
                  [](const std::filesystem::path& folder) {
                    std::filesystem::create_symlink(folder / "b", folder / "a");
