@@ -14,19 +14,12 @@ run_and_quit() {
   local window=""
   XDG_DATA_HOME="$data" "$@" "$program" >>"$log" 2>&1 &
   local pid=$!
-  preferences_window() {
-    window=$(xdotool search --onlyvisible --name "^Preferences$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] || ! kill -0 "$pid" 2>/dev/null
-  }
-  wait_until "the Preferences window" preferences_window
-  [ -n "$window" ] || fail "the program ended before its window appeared"
+  window=$(window_named "$pid" "^Preferences$") || fail "the Preferences window did not appear"
   wait_quit_enabled "$window"
   # The program ends (stored, or killed), or a failed save waits in its message box: note it, and
   # dismiss it.
   MESSAGE_SHOWN=no
-  ended_or_message() {
-    ended "$pid" || xdotool search --onlyvisible --name "." 2>/dev/null | grep -vqx "$window"
-  }
+  ended_or_message() { ended "$pid" || message_shown "$window"; }
   click_until "$window" 340 520 ended_or_message || fail "the program neither ended nor showed a message"
   if kill -0 "$pid" 2>/dev/null; then
     MESSAGE_SHOWN=yes

@@ -2,14 +2,13 @@
 # An application-data folder whose name is not UTF-8 (a Latin-1 "é") is used as it is: the window
 # opens on the "Preferences.txt" there, and "Quit" stores the row in "Settings.sqlite" beside it.
 source "$(dirname "$0")/lib/common.sh"
-source "$(dirname "$0")/lib/quit_until_exit.sh"
 begin_check "$@"
 latin1="$data/d$(printf '\351')"
 write_legacy_cr "$latin1/Quillora/Preferences.txt" 100 120 "${VALID_LEGACY_REST[@]}"
 XDG_DATA_HOME="$latin1" "$program" >"$out/non_utf8_folder.log" 2>&1 &
 pid=$!
 window=$(window_named "$pid" "^Preferences$") || fail "the Preferences window did not appear (a message box instead?)"
-quit_until_exit "$pid" "$window"
+quit_and_wait "$window" "$pid"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE, expected 0"
 db="$latin1/Quillora/Settings.sqlite"
 [ -f "$db" ] || fail "no settings database in the folder"

@@ -3,7 +3,6 @@
 # the journal's removal ends the transaction, for a first save (new file) and for a save over the
 # existing row; a new file's folder entry is synced before the save writes its journal.
 source "$(dirname "$0")/lib/common.sh"
-source "$(dirname "$0")/lib/quit_until_exit.sh"
 begin_check "$@"
 command -v strace >/dev/null || fail "strace is missing (scripts/setup.sh installs it)"
 folder="$data/Quillora"
@@ -20,7 +19,7 @@ traced_save() {
   local pid=$!
   # Under strace the pid is strace's: the window is found by its name (this check's display has no other).
   window=$(window_named "$pid" "^Preferences$") || fail "$1: the Preferences window did not appear"
-  quit_until_exit "$pid" "$window"
+  quit_and_wait "$window" "$pid"
   [ "$EXIT_CODE" = 0 ] || fail "$1: exit code $EXIT_CODE, expected 0"
   [ "$(record_value "$db" 1)" = "$2" ] || fail "$1: the row was not stored"
   TRACE=$trace

@@ -226,11 +226,28 @@ click_until() {
 
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
-# Clicks "Quit" once it is enabled and waits for the program to end; sets EXIT_CODE.
+# A window other than the one given is on screen: the program's message box.
+message_shown() { xdotool search --onlyvisible --name "." 2>/dev/null | grep -vqx "$1"; }
+
+# Waits for a visible window of that name on this check's display and prints its id; returns 1 when
+# the process ends first. Under a tracer the pid is the tracer's, so the window is not searched by pid.
+window_named() {
+  local pid=$1 name=$2 id=""
+  named_window_or_end() {
+    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] || ended "$pid"
+  }
+  poll named_window_or_end && [ -n "$id" ] && echo "$id"
+}
+
+# Clicks "Quit" once it is enabled and waits for the program to end; sets EXIT_CODE. A message box in
+# place of the end fails the check at once.
 quit_and_wait() {
   local window=$1 pid=$2
   wait_quit_enabled "$window"
-  click_until "$window" 340 520 ended "$pid" || fail "the program did not end after clicks on \"Quit\""
+  ended_or_message() { ended "$pid" || message_shown "$window"; }
+  click_until "$window" 340 520 ended_or_message || fail "the program did not end after clicks on \"Quit\""
+  ended "$pid" || fail "a message box appeared in place of the end of the program"
   wait_for_exit "$pid"
 }
 
