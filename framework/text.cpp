@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -153,20 +154,44 @@ size_t NextCharacter(std::string_view text, size_t at) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    if (static_cast<unsigned char>(text[at]) < 0x80) {
-      ++at;
-      continue;
+namespace {
+
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Eight bytes as one word, in whatever order: only whether a high bit is set is asked of it.
+uint64_t Word(const unsigned char* p) {
+  uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// The length of the longest prefix that is valid UTF-8: the whole size when the text is valid.
+// Runs of ASCII are skipped eight bytes at a time, so a long line with a few accented letters costs
+// little more than a plain one.
+size_t ValidUtf8Length(const unsigned char* p, size_t size) {
+  size_t at = 0;
+  for (;;) {
+    while (at + 8 <= size && (Word(p + at) & kHighBits) == 0) {
+      at += 8;
     }
-    const size_t length =
-        Utf8SequenceLength(reinterpret_cast<const unsigned char*>(text.data()) + at, text.size() - at);
+    while (at < size && p[at] < 0x80) {
+      ++at;
+    }
+    if (at == size) {
+      return size;
+    }
+    const size_t length = Utf8SequenceLength(p + at, size - at);
     if (length == 0) {
-      return false;
+      return at;
     }
     at += length;
   }
-  return true;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+  return ValidUtf8Length(reinterpret_cast<const unsigned char*>(text.data()), text.size()) == text.size();
 }
 
 double Val(std::string_view text) {
@@ -349,23 +374,72 @@ constexpr std::array<char16_t, 128> kMacRomanHigh{
     u'\uF8FF', u'\u00D2', u'\u00DA', u'\u00DB', u'\u00D9', u'\u0131', u'\u02C6', u'\u02DC',  // F0
     u'\u00AF', u'\u02D8', u'\u02D9', u'\u02DA', u'\u00B8', u'\u02DD', u'\u02DB', u'\u02C7',  // F8
 };
+
+// Each Mac OS Roman character already in UTF-8: two or three bytes, padded to four so that one
+// fixed-size copy moves it.
+struct Encoded {
+  std::array<char, 4> bytes;
+  size_t length;
+};
+
+constexpr std::array<Encoded, 128> kMacRomanUtf8 = [] {
+  std::array<Encoded, 128> table{};
+  for (size_t i = 0; i < table.size(); ++i) {
+    const uint32_t c = kMacRomanHigh[i];
+    Encoded& e = table[i];
+    if (c < 0x800) {
+      e.bytes = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0, 0};
+      e.length = 2;
+    } else {
+      e.bytes = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                 static_cast<char>(0x80 | (c & 0x3F)), 0};
+      e.length = 3;
+    }
+  }
+  return table;
+}();
+
+// Appends the text read as Mac OS Roman. The room for the longest outcome is made first, so the
+// loop only copies: eight ASCII bytes at a time, each other byte as its encoded form.
+void AppendMacRoman(std::string& into, std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
+  const size_t start = into.size();
+  // Every byte becomes at most three, and a four-byte copy may write one beyond the last.
+  into.resize(start + 3 * size + 1);
+  char* to = into.data() + start;
+  size_t at = 0;
+  while (at < size) {
+    if (at + 8 <= size && (Word(p + at) & kHighBits) == 0) {
+      std::memcpy(to, p + at, 8);
+      to += 8;
+      at += 8;
+    } else if (p[at] < 0x80) {
+      *to++ = static_cast<char>(p[at++]);
+    } else {
+      const Encoded& e = kMacRomanUtf8[p[at++] - 0x80];
+      std::memcpy(to, e.bytes.data(), e.bytes.size());
+      to += e.length;
+    }
+  }
+  into.resize(static_cast<size_t>(to - into.data()));
+}
+
 }  // namespace
 
 std::string Utf8OrMacRoman(std::string_view text) {
-  if (IsValidUtf8(text)) {
-    return std::string(text);
-  }
   std::string decoded;
-  decoded.reserve(text.size() * 2);
-  for (const char byte : text) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (code < 0x80) {
-      decoded += byte;
-    } else {
-      AppendUtf8(decoded, kMacRomanHigh[code - 0x80]);
-    }
-  }
+  Utf8OrMacRoman(text, decoded);
   return decoded;
+}
+
+void Utf8OrMacRoman(std::string_view text, std::string& into) {
+  if (IsValidUtf8(text)) {
+    into.assign(text.data(), text.size());
+  } else {
+    into.clear();
+    AppendMacRoman(into, text);
+  }
 }
 
 int32_t ToInt32(double value) {

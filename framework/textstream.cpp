@@ -169,13 +169,13 @@ void TextInputStream::ReadInPasses(std::string* const* into, size_t count) {
     if (slot == 0 && EndOfFile()) {
       break;
     }
-    if (position_ < length_ && chunkAscii_) {
+    if (position_ < length_) {
       slot = ReadPassLinesInChunk(into, count, slot);
       if (slot == 0 && EndOfFile()) {
         break;
       }
     }
-    // A line across chunks, in a chunk that is not plain ASCII, or none left in this pass.
+    // A line across chunks, or none left in this pass.
     ReadTrimmedLine(*into[slot]);
     slot = slot + 1 == count ? 0 : slot + 1;
   }
@@ -223,11 +223,17 @@ size_t TextInputStream::ReadPassLinesInChunk(std::string* const* into, size_t co
   position_ = position;
   markWord_ = word;
   pendingMarks_ = pending;
-  // The texts given a line, in the order they were first given one.
+  // The texts given a line, in the order they were first given one. Only these lines are decoded
+  // in a chunk that is not plain ASCII; trimming first changes nothing, as only ASCII is trimmed.
+  const bool ascii = chunkAscii_;
   for (size_t k = 0, at = first; k < std::min(lines, count); ++k, at = at + 1 == count ? 0 : at + 1) {
     auto [begin, end] = latest[at];
     TrimRange(data, begin, end);
-    Store(*into[at], data + begin, end - begin);
+    if (ascii) {
+      Store(*into[at], data + begin, end - begin);
+    } else {
+      Utf8OrMacRoman(std::string_view(data + begin, end - begin), *into[at]);
+    }
   }
   return slot;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,8 +57,8 @@ class TextInputStream {
   size_t NextLineEnd();
   // After a line that ended with a carriage return: a line feed right after it belongs to it.
   void SkipLineFeedAfterCarriageReturn();
-  // Reads on where the inline path stops: at the end of the chunk, or in a chunk that is not
-  // plain ASCII. `line` holds what was read of the line so far.
+  // Reads on where the inline path stops, at the end of the chunk; `line` holds what was read of
+  // the line so far, and `ascii` whether that was in plain ASCII chunks only.
   bool ReadLineOn(std::string& line, bool ascii, bool read);
   template <bool Trimmed>
   bool ReadLineAs(std::string& into);
@@ -146,11 +147,11 @@ inline void TextInputStream::Store(std::string& into, const char* from, size_t l
   }
 }
 
-// Inline for the common case, which is most of the cost of a long file: an ASCII line that ends
-// inside the chunk already read.
+// Inline for the common case, which is most of the cost of a long file: a line that ends inside the
+// chunk already read; in a chunk that is not plain ASCII it is decoded on its way into the text.
 template <bool Trimmed>
 inline bool TextInputStream::ReadLineAs(std::string& into) {
-  if (position_ >= length_ || !chunkAscii_) {
+  if (position_ >= length_) {
     into.clear();
     const bool read = ReadLineOn(into, true, false);
     if constexpr (Trimmed) {
@@ -168,10 +169,15 @@ inline bool TextInputStream::ReadLineAs(std::string& into) {
       TrimRange(data, begin, last);
     }
   }
-  Store(into, data + begin, last - begin);
+  if (chunkAscii_ || end == length_) {
+    Store(into, data + begin, last - begin);
+  } else {
+    // Trimmed before it is decoded: only ASCII is trimmed, so the order makes no difference.
+    Utf8OrMacRoman(std::string_view(data + begin, last - begin), into);
+  }
   position_ = end + 1;
   if (end == length_) {
-    const bool read = ReadLineOn(into, true, true);  // the line goes on in the next chunk
+    const bool read = ReadLineOn(into, chunkAscii_, true);  // the line goes on in the next chunk
     if constexpr (Trimmed) {
       TrimInPlace(into);
     }
