@@ -303,6 +303,39 @@ TEST(Utf8OrMacRoman, KeepsUtf8AndReadsOtherTextAsMacOsRoman) {
   }
 }
 
+TEST(Utf8OrMacRoman, CharactersAndStrayBytesAtEveryPlaceOfTheEightByteSteps) {
+  // ASCII is passed over eight bytes at a time: each case stands at every offset across two such
+  // steps, with ASCII after it or without, so that it straddles a step's edge or ends the text.
+  struct Case {
+    std::string bytes;
+    bool valid;
+    std::string macRoman;  // how the case reads when the text is not valid UTF-8
+  } const cases[] = {
+      {"\xC3\xA9", true, ""},
+      {"\xE2\x82\xAC", true, ""},
+      {"\xF0\x9F\x98\x80", true, ""},
+      {"\xE2\x82", false, "‚Ç"},
+      {"\xA9", false, "©"},
+      {"\xED\xA0\x80", false, "Ì†Ä"},
+      {"\xC3\xA9\x8E", false, "√©é"},
+  };
+  for (const auto& c : cases) {
+    for (size_t before = 0; before < 18; ++before) {
+      for (size_t after : {0, 1, 7, 8, 9}) {
+        const std::string text = std::string(before, 'a') + c.bytes + std::string(after, 'b');
+        const std::string decoded = c.valid ? text : std::string(before, 'a') + c.macRoman + std::string(after, 'b');
+        SCOPED_TRACE("\"" + c.bytes + "\" after " + std::to_string(before) + " bytes, before " +
+                     std::to_string(after));
+        EXPECT_EQ(fw::IsValidUtf8(text), c.valid);
+        EXPECT_EQ(fw::Utf8OrMacRoman(text), decoded);
+        std::string into = "left over from before, longer than the outcome";
+        fw::Utf8OrMacRoman(text, into);
+        EXPECT_EQ(into, decoded);
+      }
+    }
+  }
+}
+
 TEST(Utf8OrMacRoman, EveryHighByteIsOneCharacterOfItsOwn) {
   std::set<std::string> seen;
   for (int byte = 0x80; byte <= 0xFF; ++byte) {

@@ -149,6 +149,8 @@ TEST_F(TextInputStreamTest, SplitsLinesAtEveryKindOfLineEnding) {
       {"half a byte-order mark is Mac OS Roman", "\xEF\xBB" "a", {"Ôªa"}},
       {"multibyte characters", "Café\n日本\n", {"Café", "日本"}},
       {"a line not UTF-8 is Mac OS Roman", "a\xFF" "b\n\xC3\n\xE2\x82\nCafé", {"aˇb", "√", "‚Ç", "Café"}},
+      {"UTF-8 but for the last byte", "Caf\xC3\xA9\xC3\r\nna\xC3\xAFve\xE2\x82", {"Caf√©√", "na√Øve‚Ç"}},
+      {"ASCII and UTF-8 lines beside a Mac OS Roman one", "ab\n\x8E\nCafé\r", {"ab", "é", "Café"}},
       {"NUL kept", "a\0b\n\0"s, {"a\0b"s, "\0"s}},
   };
   ExpectLines(cases);
