@@ -30,7 +30,8 @@ constexpr uint64_t Beyond(size_t i, size_t ascii) {
 #if defined(FW_LINEENDS_AVX2)
 // Two 32-byte steps a block where the processor has them: the search is a fair share of reading a
 // long file.
-__attribute__((target("avx2"))) bool MarkAvx2(const char* data, size_t blocks, uint64_t* marks, size_t ascii) {
+__attribute__((target("avx2"))) bool MarkAvx2(const char* data, size_t blocks, uint64_t* marks, size_t ascii,
+                                               uint64_t* highs) {
   const __m256i lineFeed = _mm256_set1_epi8('\n');
   const __m256i carriageReturn = _mm256_set1_epi8('\r');
   uint64_t high = 0;
@@ -46,6 +47,9 @@ __attribute__((target("avx2"))) bool MarkAvx2(const char* data, size_t blocks, u
     const uint64_t highBits = static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(low))) |
                               static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(upper))) << 32;
     high |= highBits & ~Beyond(i, ascii);
+    if (highs != nullptr) {
+      highs[i] = highBits;
+    }
   }
   return high == 0;
 }
@@ -58,7 +62,7 @@ bool HasAvx2() {
 
 }  // namespace
 
-bool MarkPortable(const char* data, size_t blocks, uint64_t* marks, size_t ascii) {
+bool MarkPortable(const char* data, size_t blocks, uint64_t* marks, size_t ascii, uint64_t* highs) {
   constexpr uint64_t ones = 0x0101010101010101ULL;
   bool plain = true;
   for (size_t i = 0; i < blocks; ++i) {
@@ -77,15 +81,18 @@ bool MarkPortable(const char* data, size_t blocks, uint64_t* marks, size_t ascii
       highBits |= (((word >> 7) & ones) * 0x0102040810204080ULL >> 56) << (8 * k);
     }
     marks[i] = blockMarks;
+    if (highs != nullptr) {
+      highs[i] = highBits;
+    }
     plain = plain && (highBits & ~Beyond(i, ascii)) == 0;
   }
   return plain;
 }
 
-bool Mark(const char* data, size_t blocks, uint64_t* marks, size_t ascii) {
+bool Mark(const char* data, size_t blocks, uint64_t* marks, size_t ascii, uint64_t* highs) {
 #if defined(FW_LINEENDS_AVX2)
   if (HasAvx2()) {
-    return MarkAvx2(data, blocks, marks, ascii);
+    return MarkAvx2(data, blocks, marks, ascii, highs);
   }
 #endif
 #if defined(__SSE2__)
@@ -103,10 +110,13 @@ bool Mark(const char* data, size_t blocks, uint64_t* marks, size_t ascii) {
     }
     marks[i] = blockMarks;
     high |= highBits & ~Beyond(i, ascii);
+    if (highs != nullptr) {
+      highs[i] = highBits;
+    }
   }
   return high == 0;
 #else
-  return MarkPortable(data, blocks, marks, ascii);
+  return MarkPortable(data, blocks, marks, ascii, highs);
 #endif
 }
 

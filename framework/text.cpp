@@ -180,6 +180,11 @@ size_t ValidUtf8Length(const unsigned char* p, size_t size) {
     if (at == size) {
       return size;
     }
+    // Two bytes is the common case of accented letters: checked here without a call.
+    if (p[at] >= 0xC2 && p[at] <= 0xDF && at + 1 < size && (p[at + 1] & 0xC0) == 0x80) {
+      at += 2;
+      continue;
+    }
     const size_t length = Utf8SequenceLength(p + at, size - at);
     if (length == 0) {
       return at;
@@ -375,18 +380,23 @@ constexpr std::array<char16_t, 128> kMacRomanHigh{
     u'\u00AF', u'\u02D8', u'\u02D9', u'\u02DA', u'\u00B8', u'\u02DD', u'\u02DB', u'\u02C7',  // F8
 };
 
-// Each Mac OS Roman character already in UTF-8: two or three bytes, padded to four so that one
-// fixed-size copy moves it.
+// Each byte read as Mac OS Roman, already in UTF-8: one byte for ASCII, two or three for the rest,
+// padded to four so that one fixed-size copy moves any of them without a branch.
 struct Encoded {
   std::array<char, 4> bytes;
   size_t length;
 };
 
-constexpr std::array<Encoded, 128> kMacRomanUtf8 = [] {
-  std::array<Encoded, 128> table{};
-  for (size_t i = 0; i < table.size(); ++i) {
-    const uint32_t c = kMacRomanHigh[i];
-    Encoded& e = table[i];
+constexpr std::array<Encoded, 256> kMacRomanUtf8 = [] {
+  std::array<Encoded, 256> table{};
+  for (size_t byte = 0; byte < table.size(); ++byte) {
+    Encoded& e = table[byte];
+    if (byte < 0x80) {
+      e.bytes = {static_cast<char>(byte), 0, 0, 0};
+      e.length = 1;
+      continue;
+    }
+    const uint32_t c = kMacRomanHigh[byte - 0x80];
     if (c < 0x800) {
       e.bytes = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0, 0};
       e.length = 2;
@@ -399,47 +409,61 @@ constexpr std::array<Encoded, 128> kMacRomanUtf8 = [] {
   return table;
 }();
 
-// Appends the text read as Mac OS Roman. The room for the longest outcome is made first, so the
-// loop only copies: eight ASCII bytes at a time, each other byte as its encoded form.
-void AppendMacRoman(std::string& into, std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t size = text.size();
-  const size_t start = into.size();
-  // Every byte becomes at most three, and a four-byte copy may write one beyond the last.
-  into.resize(start + 3 * size + 1);
-  char* to = into.data() + start;
+// The room DecodeMacRoman needs for `size` bytes: three a byte, and three beyond the last, where
+// the last byte's four-byte copy may reach.
+constexpr size_t MacRomanRoom(size_t size) { return 3 * size + 3; }
+
+// Writes the text read as Mac OS Roman to `to`, which has MacRomanRoom(size) bytes of room; returns
+// the length written. Eight bytes of ASCII are copied at once, any other eight byte by byte.
+size_t DecodeMacRoman(const unsigned char* p, size_t size, char* to) {
+  char* const start = to;
   size_t at = 0;
   while (at < size) {
     if (at + 8 <= size && (Word(p + at) & kHighBits) == 0) {
       std::memcpy(to, p + at, 8);
       to += 8;
       at += 8;
-    } else if (p[at] < 0x80) {
-      *to++ = static_cast<char>(p[at++]);
-    } else {
-      const Encoded& e = kMacRomanUtf8[p[at++] - 0x80];
+      continue;
+    }
+    for (const size_t stop = std::min(size, at + 8); at < stop; ++at) {
+      const Encoded& e = kMacRomanUtf8[p[at]];
       std::memcpy(to, e.bytes.data(), e.bytes.size());
       to += e.length;
     }
   }
-  into.resize(static_cast<size_t>(to - into.data()));
+  return static_cast<size_t>(to - start);
 }
 
 }  // namespace
 
 std::string Utf8OrMacRoman(std::string_view text) {
+  if (IsValidUtf8(text)) {
+    return std::string(text);
+  }
   std::string decoded;
-  Utf8OrMacRoman(text, decoded);
+  MacRomanToUtf8(text, decoded);
   return decoded;
 }
 
-void Utf8OrMacRoman(std::string_view text, std::string& into) {
-  if (IsValidUtf8(text)) {
-    into.assign(text.data(), text.size());
-  } else {
-    into.clear();
-    AppendMacRoman(into, text);
+void MacRomanToUtf8(std::string_view text, std::string& into) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
+  // A line of a settings file is short: decoded on the stack, it is then copied in one move, into
+  // the text's own storage where that is large enough.
+  constexpr size_t kShort = 256;
+  if (size <= kShort) {
+    std::array<char, MacRomanRoom(kShort)> decoded;
+    const size_t length = DecodeMacRoman(p, size, decoded.data());
+    if (length <= into.size()) {
+      into.resize(length);
+      std::memcpy(into.data(), decoded.data(), length);
+    } else {
+      into.assign(decoded.data(), length);
+    }
+    return;
   }
+  into.resize(MacRomanRoom(size));
+  into.resize(DecodeMacRoman(p, size, into.data()));
 }
 
 int32_t ToInt32(double value) {

@@ -87,7 +87,8 @@ TextInputStream::TextInputStream(std::FILE* file, std::string path)
     : file_(file),
       path_(std::move(path)),
       buffer_(new char[ChunkSize + kBlock]()),
-      marks_(new uint64_t[ChunkSize / kBlock + 1]()) {}
+      marks_(new uint64_t[ChunkSize / kBlock + 1]()),
+      highs_(new uint64_t[ChunkSize / kBlock + 1]()) {}
 
 TextInputStream::~TextInputStream() { Close(); }
 
@@ -98,6 +99,7 @@ void TextInputStream::Close() {
   }
   buffer_.reset();
   marks_.reset();
+  highs_.reset();
   length_ = 0;
   position_ = 0;
   exhausted_ = true;
@@ -144,7 +146,7 @@ bool TextInputStream::Fill() {
     }
     // Marks after the stop mark at length_ are never reached, so the bytes beyond the data may
     // be left from the chunk before.
-    chunkAscii_ = lineends::Mark(data, length_ / kBlock + 1, marks_.get(), length_);
+    chunkAscii_ = lineends::Mark(data, length_ / kBlock + 1, marks_.get(), length_, highs_.get());
     marks_[length_ / kBlock] |= uint64_t{1} << (length_ % kBlock);
     markWord_ = position_ / kBlock;
     pendingMarks_ = marks_[markWord_] & (~uint64_t{0} << (position_ % kBlock));
@@ -229,13 +231,29 @@ size_t TextInputStream::ReadPassLinesInChunk(std::string* const* into, size_t co
   for (size_t k = 0, at = first; k < std::min(lines, count); ++k, at = at + 1 == count ? 0 : at + 1) {
     auto [begin, end] = latest[at];
     TrimRange(data, begin, end);
-    if (ascii) {
+    if (ascii || IsAscii(begin, end)) {
       Store(*into[at], data + begin, end - begin);
     } else {
-      Utf8OrMacRoman(std::string_view(data + begin, end - begin), *into[at]);
+      StoreDecoded(*into[at], data + begin, end - begin);
     }
   }
   return slot;
+}
+
+void TextInputStream::StoreChecked(std::string& into, size_t begin, size_t end) const {
+  if (IsAscii(begin, end)) {
+    Store(into, buffer_.get() + begin, end - begin);
+  } else {
+    StoreDecoded(into, buffer_.get() + begin, end - begin);
+  }
+}
+
+void TextInputStream::StoreDecoded(std::string& into, const char* from, size_t length) {
+  if (IsValidUtf8(std::string_view(from, length))) {
+    Store(into, from, length);
+  } else {
+    MacRomanToUtf8(std::string_view(from, length), into);
+  }
 }
 
 bool TextInputStream::ReadLineOn(std::string& line, bool ascii, bool read) {

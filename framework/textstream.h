@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,6 +59,8 @@ class TextInputStream {
   // Reads on where the inline path stops, at the end of the chunk; `line` holds what was read of
   // the line so far, and `ascii` whether that was in plain ASCII chunks only.
   bool ReadLineOn(std::string& line, bool ascii, bool read);
+  // Whether the bytes [begin, end) of the chunk are all ASCII.
+  bool IsAscii(size_t begin, size_t end) const;
   template <bool Trimmed>
   bool ReadLineAs(std::string& into);
   // The lines that end inside the present chunk, for ReadInPasses from text `slot` on; returns the
@@ -68,6 +69,10 @@ class TextInputStream {
   // Where a line of the chunk is left once trimmed: [begin, end) narrowed.
   static void TrimRange(const char* data, size_t& begin, size_t& end);
   static void Store(std::string& into, const char* from, size_t length);
+  // Store for a line of a chunk that is not plain ASCII: [begin, end) of the chunk.
+  void StoreChecked(std::string& into, size_t begin, size_t end) const;
+  // Store for a line that is not ASCII: as it is when it is valid UTF-8, else decoded.
+  static void StoreDecoded(std::string& into, const char* from, size_t length);
   static void CopyShort(char* to, const char* from, size_t length);
 
   std::FILE* file_ = nullptr;
@@ -82,6 +87,9 @@ class TextInputStream {
   // The marks of word markWord_ at or after position_ that are not yet used.
   size_t markWord_ = 0;
   uint64_t pendingMarks_ = 0;
+  // One word for each 64 bytes of the chunk, a bit set for each byte that is not ASCII, so that
+  // only the lines with such a byte are checked as UTF-8.
+  std::unique_ptr<uint64_t[]> highs_;
   // Whether the chunk is plain ASCII, so that its lines need no UTF-8 check.
   bool chunkAscii_ = true;
   bool atStart_ = true;
@@ -147,8 +155,24 @@ inline void TextInputStream::Store(std::string& into, const char* from, size_t l
   }
 }
 
+inline bool TextInputStream::IsAscii(size_t begin, size_t end) const {
+  if (begin >= end) {
+    return true;
+  }
+  const size_t last = (end - 1) / lineends::BlockSize;
+  size_t word = begin / lineends::BlockSize;
+  uint64_t high = highs_[word] & (~uint64_t{0} << (begin % lineends::BlockSize));
+  while (word < last) {
+    if (high != 0) {
+      return false;
+    }
+    high = highs_[++word];
+  }
+  return (high & (~uint64_t{0} >> (lineends::BlockSize - 1 - (end - 1) % lineends::BlockSize))) == 0;
+}
+
 // Inline for the common case, which is most of the cost of a long file: a line that ends inside the
-// chunk already read; in a chunk that is not plain ASCII it is decoded on its way into the text.
+// chunk already read; only one that is not ASCII takes a call, to be checked and maybe decoded.
 template <bool Trimmed>
 inline bool TextInputStream::ReadLineAs(std::string& into) {
   if (position_ >= length_) {
@@ -169,11 +193,12 @@ inline bool TextInputStream::ReadLineAs(std::string& into) {
       TrimRange(data, begin, last);
     }
   }
-  if (chunkAscii_ || end == length_) {
+  // A line that goes on in the next chunk is checked once it is whole; trimming before the check
+  // is as good as after, as only ASCII is trimmed.
+  if (chunkAscii_ || end == length_) [[likely]] {
     Store(into, data + begin, last - begin);
   } else {
-    // Trimmed before it is decoded: only ASCII is trimmed, so the order makes no difference.
-    Utf8OrMacRoman(std::string_view(data + begin, last - begin), into);
+    StoreChecked(into, begin, last);
   }
   position_ = end + 1;
   if (end == length_) {

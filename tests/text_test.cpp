@@ -5,9 +5,11 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/text.h"
 
@@ -319,8 +321,11 @@ TEST(Utf8OrMacRoman, CharactersAndStrayBytesAtEveryPlaceOfTheEightByteSteps) {
       {"\xED\xA0\x80", false, "Ì†Ä"},
       {"\xC3\xA9\x8E", false, "√©é"},
   };
+  std::vector<size_t> offsets(18);
+  std::iota(offsets.begin(), offsets.end(), 0);
+  offsets.push_back(300);  // past the length decoded on the stack
   for (const auto& c : cases) {
-    for (size_t before = 0; before < 18; ++before) {
+    for (size_t before : offsets) {
       for (size_t after : {0, 1, 7, 8, 9}) {
         const std::string text = std::string(before, 'a') + c.bytes + std::string(after, 'b');
         const std::string decoded = c.valid ? text : std::string(before, 'a') + c.macRoman + std::string(after, 'b');
@@ -328,9 +333,11 @@ TEST(Utf8OrMacRoman, CharactersAndStrayBytesAtEveryPlaceOfTheEightByteSteps) {
                      std::to_string(after));
         EXPECT_EQ(fw::IsValidUtf8(text), c.valid);
         EXPECT_EQ(fw::Utf8OrMacRoman(text), decoded);
-        std::string into = "left over from before, longer than the outcome";
-        fw::Utf8OrMacRoman(text, into);
-        EXPECT_EQ(into, decoded);
+        if (!c.valid) {
+          std::string into = "left over from before, longer than most outcomes";
+          fw::MacRomanToUtf8(text, into);
+          EXPECT_EQ(into, decoded);
+        }
       }
     }
   }

@@ -181,6 +181,27 @@ TEST_F(TextInputStreamTest, LinesAcrossChunkBoundaries) {
   ExpectLines(cases);
 }
 
+TEST_F(TextInputStreamTest, OnlyLinesWithABytePastAsciiAreDecodedWhereverTheyFallInTheChunk) {
+  // The bytes past ASCII are found in 64-byte blocks: a line whose only such byte is its first or its
+  // last is decoded at every place in a block and at every length, also across blocks, and the plain
+  // lines beside it are kept as they are.
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  std::vector<Case> cases;
+  for (size_t shift = 0; shift < 64; ++shift) {
+    for (size_t length : {0, 1, 62, 63, 64, 70, 130}) {
+      const std::string x(shift, 'x'), y(length, 'y'), z(length, 'z');
+      cases.push_back({"shift " + std::to_string(shift) + ", length " + std::to_string(length),
+                       x + "\n\x8E" + y + "\r\n" + z + "\xA5\rw" + x,
+                       {x, "é" + y, z + "•", "w" + x}});
+    }
+  }
+  ExpectLines(cases);
+}
+
 TEST_F(TextInputStreamTest, ReadingIntoATextKeepsItsStorage) {
   std::string bytes;
   for (size_t length : {150, 3, 0, 149, 40}) {
@@ -446,6 +467,14 @@ TEST(LineEnds, TellsWhetherTheFirstBytesArePlainAscii) {
       SCOPED_TRACE("byte " + std::to_string(at) + ", " + std::to_string(ascii) + " bytes checked");
       EXPECT_EQ(fw::lineends::Mark(data.data(), 3, marks, ascii), at >= ascii);
       EXPECT_EQ(fw::lineends::MarkPortable(data.data(), 3, marks, ascii), at >= ascii);
+      // Where the bytes past ASCII are, whatever was checked.
+      uint64_t expected[3] = {};
+      expected[at / 64] = uint64_t{1} << (at % 64);
+      for (auto mark : {fw::lineends::Mark, fw::lineends::MarkPortable}) {
+        uint64_t highs[3] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+        mark(data.data(), 3, marks, ascii, highs);
+        EXPECT_EQ(std::vector<uint64_t>(highs, highs + 3), std::vector<uint64_t>(expected, expected + 3));
+      }
     }
   }
 }
