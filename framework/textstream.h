@@ -90,14 +90,17 @@ class TextInputStream {
   // One word for each 64 bytes of the chunk, a bit set for each byte that is not ASCII, so that
   // only the lines with such a byte are checked as UTF-8.
   std::unique_ptr<uint64_t[]> highs_;
+  // The same for the carriage returns alone, so that a line feed after one is known without
+  // looking at the bytes.
+  std::unique_ptr<uint64_t[]> returns_;
   // Whether the chunk is plain ASCII, so that its lines need no UTF-8 check.
   bool chunkAscii_ = true;
   bool atStart_ = true;
   bool pendingCarriageReturn_ = false;
   bool exhausted_ = false;
   int readError_ = 0;
-  // ReadInPasses' line of each text in the present chunk.
-  std::vector<std::pair<size_t, size_t>> latest_;
+  // ReadInPasses' ends of the lines kept from the present chunk, latest first.
+  std::vector<size_t> keptEnds_;
 };
 
 // The offset of the next line feed or carriage return in the chunk, or length_ when none is left.
