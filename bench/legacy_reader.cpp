@@ -3,10 +3,15 @@
 // directly on the same file, in pairs whose order alternates; shows that its memory stays flat
 // however long the file is.
 //
-//   bench_legacy_reader [--pairs N] [file]
+//   bench_legacy_reader [--pairs N] [--kind KIND] [file]
 //       prints "file: ...", "peak_growth_kb=N" and per pair "pair IMPORT_US WC_US"
 //
-// Without a file, writes about 100 MB of lines into a temporary folder and removes it afterwards.
+// Without a file, writes about 100 MB of lines of the given kind into a temporary folder and removes
+// it afterwards. The kinds are the files people have:
+//   ascii      plain ASCII, line feeds (the default)
+//   cr         plain ASCII, carriage returns, as classic Mac files end their lines
+//   macroman   Mac OS Roman with at least one byte above 0x7F on every line, carriage returns
+//   utf8       UTF-8 with a character of two or three bytes on every line, line feeds
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -21,6 +26,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 
@@ -38,12 +44,38 @@ using bench::PeakResidentKb;
 
 constexpr size_t kFileBytes = 100 * 1000 * 1000;
 
-void WriteSample(const fs::path& path) {
+// What comes before each line's number, taken in turn, and the line ending, for each kind.
+struct Kind {
+  const char* name;
+  std::array<const char*, 5> words;
+  const char* ending;
+};
+
+// The Mac OS Roman words are no UTF-8 (a lone continuation byte, or a lead byte before ASCII), so
+// each of their lines is decoded; the UTF-8 ones mix characters of two and three bytes.
+constexpr std::array<Kind, 4> kKinds{{
+    {"ascii", {"value", "value", "value", "value", "value"}, "\n"},
+    {"cr", {"value", "value", "value", "value", "value"}, "\r"},
+    {"macroman", {"caf\x8E", "na\x95ve", "\xA5", "Z\x9Frich", "\xD2quote\xD3"}, "\r"},
+    {"utf8", {"caf\u00E9", "na\u00EFve", "\u20AC", "Z\u00FCrich", "\u65E5\u672C"}, "\n"},
+}};
+
+const Kind& KindNamed(const char* name) {
+  for (const Kind& kind : kKinds) {
+    if (std::strcmp(kind.name, name) == 0) {
+      return kind;
+    }
+  }
+  throw std::invalid_argument(std::string("no kind of file \"") + name + "\" (ascii, cr, macroman, utf8)");
+}
+
+void WriteSample(const fs::path& path, const Kind& kind) {
   std::ofstream out(path, std::ios::binary);
   std::string block;
   size_t written = 0;
   for (long n = 0; written < kFileBytes; ++n) {
-    block += "value " + std::to_string(n % 100000) + "\n";
+    block += kind.words[static_cast<size_t>(n) % kind.words.size()];
+    block += " " + std::to_string(n % 100000) + kind.ending;
     if (block.size() >= 1 << 16) {
       out << block;
       written += block.size();
@@ -109,10 +141,16 @@ struct TemporaryFolder {
 int main(int argc, char** argv) {
   try {
     int pairs = 5;
+    const Kind* kind = &kKinds[0];
     int next = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--pairs") == 0) {
-      pairs = std::max(1, std::atoi(argv[2]));
-      next = 3;
+    for (; argc > next + 1; next += 2) {
+      if (std::strcmp(argv[next], "--pairs") == 0) {
+        pairs = std::max(1, std::atoi(argv[next + 1]));
+      } else if (std::strcmp(argv[next], "--kind") == 0) {
+        kind = &KindNamed(argv[next + 1]);
+      } else {
+        break;
+      }
     }
     TemporaryFolder folder;
     fs::path file;
@@ -122,7 +160,7 @@ int main(int argc, char** argv) {
       folder.path = fs::temp_directory_path() / ("legacy-reader-" + std::to_string(getpid()));
       fs::create_directories(folder.path);
       file = folder.path / "Preferences.txt";
-      WriteSample(file);
+      WriteSample(file, *kind);
     }
     const fw::FolderItem item(file);
 
@@ -134,8 +172,8 @@ int main(int argc, char** argv) {
     ReadAsTheImport(item);
     const long growthKb = PeakResidentKb() - startKb;
 
-    std::printf("file: %s, %.1f MB, read in passes of 29\n", file.c_str(),
-                static_cast<double>(fs::file_size(file)) / 1e6);
+    std::printf("file: %s, %.1f MB, %s, read in passes of 29\n", file.c_str(),
+                static_cast<double>(fs::file_size(file)) / 1e6, argc > next ? "given" : kind->name);
     std::printf("peak_growth_kb=%ld\n", growthKb);
     for (int pair = 0; pair < pairs; ++pair) {
       long long importUs = 0, countUs = 0;

@@ -239,13 +239,20 @@ echo "$timers"
 cleanup_desktop
 
 echo
-echo "== Legacy reader: the import's path (read and trim) against wc -l, $pairs pairs"
-reader_out=$("$bin/bench_legacy_reader" --pairs "$pairs")
-grep -v '^pair ' <<<"$reader_out"
-grep '^pair ' <<<"$reader_out" | awk '{ print $2, $3 }' >"$work/reader"
-growth=$(grep '^peak_growth_kb=' <<<"$reader_out" | field peak_growth_kb)
-reader="import path on $(grep '^file:' <<<"$reader_out" | sed 's/^file: [^,]*, \([0-9.]* MB\).*/\1/') ($(side "$work/reader" 1000 ms)): $(figure "$work/reader" 2.0); peak memory growth $(awk -v k="$growth" 'BEGIN { printf "%.1f", k / 1024 }') MB (flat: <= 1 MB, $(verdict "$growth" 1024))"
-echo "$reader"
+echo "== Legacy reader: the import's path (read and trim) against wc -l on the same file, $pairs pairs a kind"
+# One figure for each kind of file people have: plain ASCII with line feeds, with the carriage returns of
+# classic Mac files, Mac OS Roman text (carriage returns), UTF-8 text; each line of the last two not ASCII.
+reader_kinds=(ascii cr macroman utf8)
+declare -A reader_names=([ascii]="ASCII, LF" [cr]="ASCII, CR" [macroman]="Mac OS Roman, CR" [utf8]="UTF-8, LF")
+declare -A reader
+for kind in "${reader_kinds[@]}"; do
+  reader_out=$("$bin/bench_legacy_reader" --pairs "$pairs" --kind "$kind")
+  grep -v '^pair ' <<<"$reader_out"
+  grep '^pair ' <<<"$reader_out" | awk '{ print $2, $3 }' >"$work/reader.$kind"
+  growth=$(grep '^peak_growth_kb=' <<<"$reader_out" | field peak_growth_kb)
+  reader[$kind]="import path, ${reader_names[$kind]}, on $(grep '^file:' <<<"$reader_out" | sed 's/^file: [^,]*, \([0-9.]* MB\).*/\1/') ($(side "$work/reader.$kind" 1000 ms)): $(figure "$work/reader.$kind" 2.0); peak memory growth $(awk -v k="$growth" 'BEGIN { printf "%.1f", k / 1024 }') MB (flat: <= 1 MB, $(verdict "$growth" 1024))"
+  echo "${reader[$kind]}"
+done
 
 cat <<EOF
 
@@ -257,5 +264,8 @@ cat <<EOF
     $memory
     $idle
     $timers
-    $reader
+    ${reader[ascii]}
+    ${reader[cr]}
+    ${reader[macroman]}
+    ${reader[utf8]}
 EOF

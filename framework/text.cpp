@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -153,20 +154,49 @@ size_t NextCharacter(std::string_view text, size_t at) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    if (static_cast<unsigned char>(text[at]) < 0x80) {
+namespace {
+
+constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Eight bytes as one word, in whatever order: only whether a high bit is set is asked of it.
+uint64_t Word(const unsigned char* p) {
+  uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// The length of the longest prefix that is valid UTF-8: the whole size when the text is valid.
+// Runs of ASCII are skipped eight bytes at a time, so a long line with a few accented letters costs
+// little more than a plain one.
+size_t ValidUtf8Length(const unsigned char* p, size_t size) {
+  size_t at = 0;
+  for (;;) {
+    while (at + 8 <= size && (Word(p + at) & kHighBits) == 0) {
+      at += 8;
+    }
+    while (at < size && p[at] < 0x80) {
       ++at;
+    }
+    if (at == size) {
+      return size;
+    }
+    // Two bytes is the common case of accented letters: checked here without a call.
+    if (p[at] >= 0xC2 && p[at] <= 0xDF && at + 1 < size && (p[at + 1] & 0xC0) == 0x80) {
+      at += 2;
       continue;
     }
-    const size_t length =
-        Utf8SequenceLength(reinterpret_cast<const unsigned char*>(text.data()) + at, text.size() - at);
+    const size_t length = Utf8SequenceLength(p + at, size - at);
     if (length == 0) {
-      return false;
+      return at;
     }
     at += length;
   }
-  return true;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+  return ValidUtf8Length(reinterpret_cast<const unsigned char*>(text.data()), text.size()) == text.size();
 }
 
 double Val(std::string_view text) {
@@ -349,6 +379,61 @@ constexpr std::array<char16_t, 128> kMacRomanHigh{
     u'\uF8FF', u'\u00D2', u'\u00DA', u'\u00DB', u'\u00D9', u'\u0131', u'\u02C6', u'\u02DC',  // F0
     u'\u00AF', u'\u02D8', u'\u02D9', u'\u02DA', u'\u00B8', u'\u02DD', u'\u02DB', u'\u02C7',  // F8
 };
+
+// Each byte read as Mac OS Roman, already in UTF-8: one byte for ASCII, two or three for the rest,
+// padded to four so that one fixed-size copy moves any of them without a branch.
+struct Encoded {
+  std::array<char, 4> bytes;
+  size_t length;
+};
+
+constexpr std::array<Encoded, 256> kMacRomanUtf8 = [] {
+  std::array<Encoded, 256> table{};
+  for (size_t byte = 0; byte < table.size(); ++byte) {
+    Encoded& e = table[byte];
+    if (byte < 0x80) {
+      e.bytes = {static_cast<char>(byte), 0, 0, 0};
+      e.length = 1;
+      continue;
+    }
+    const uint32_t c = kMacRomanHigh[byte - 0x80];
+    if (c < 0x800) {
+      e.bytes = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0, 0};
+      e.length = 2;
+    } else {
+      e.bytes = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                 static_cast<char>(0x80 | (c & 0x3F)), 0};
+      e.length = 3;
+    }
+  }
+  return table;
+}();
+
+// The room DecodeMacRoman needs for `size` bytes: three a byte, and three beyond the last, where
+// the last byte's four-byte copy may reach.
+constexpr size_t MacRomanRoom(size_t size) { return 3 * size + 3; }
+
+// Writes the text read as Mac OS Roman to `to`, which has MacRomanRoom(size) bytes of room; returns
+// the length written. Eight bytes of ASCII are copied at once, any other eight byte by byte.
+size_t DecodeMacRoman(const unsigned char* p, size_t size, char* to) {
+  char* const start = to;
+  size_t at = 0;
+  while (at < size) {
+    if (at + 8 <= size && (Word(p + at) & kHighBits) == 0) {
+      std::memcpy(to, p + at, 8);
+      to += 8;
+      at += 8;
+      continue;
+    }
+    for (const size_t stop = std::min(size, at + 8); at < stop; ++at) {
+      const Encoded& e = kMacRomanUtf8[p[at]];
+      std::memcpy(to, e.bytes.data(), e.bytes.size());
+      to += e.length;
+    }
+  }
+  return static_cast<size_t>(to - start);
+}
+
 }  // namespace
 
 std::string Utf8OrMacRoman(std::string_view text) {
@@ -356,16 +441,29 @@ std::string Utf8OrMacRoman(std::string_view text) {
     return std::string(text);
   }
   std::string decoded;
-  decoded.reserve(text.size() * 2);
-  for (const char byte : text) {
-    const auto code = static_cast<unsigned char>(byte);
-    if (code < 0x80) {
-      decoded += byte;
-    } else {
-      AppendUtf8(decoded, kMacRomanHigh[code - 0x80]);
-    }
-  }
+  MacRomanToUtf8(text, decoded);
   return decoded;
+}
+
+void MacRomanToUtf8(std::string_view text, std::string& into) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size();
+  // A line of a settings file is short: decoded on the stack, it is then copied in one move, into
+  // the text's own storage where that is large enough.
+  constexpr size_t kShort = 256;
+  if (size <= kShort) {
+    std::array<char, MacRomanRoom(kShort)> decoded;
+    const size_t length = DecodeMacRoman(p, size, decoded.data());
+    if (length <= into.size()) {
+      into.resize(length);
+      std::memcpy(into.data(), decoded.data(), length);
+    } else {
+      into.assign(decoded.data(), length);
+    }
+    return;
+  }
+  into.resize(MacRomanRoom(size));
+  into.resize(DecodeMacRoman(p, size, into.data()));
 }
 
 int32_t ToInt32(double value) {

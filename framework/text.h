@@ -54,6 +54,9 @@ std::string ToValidUtf8(std::string_view text);
 // Text written by older Mac systems: the text itself when it is valid UTF-8, otherwise every byte
 // read as Mac OS Roman, where each of the 256 byte values is a character, so no byte is lost.
 std::string Utf8OrMacRoman(std::string_view text);
+// Every byte of the text read as Mac OS Roman, valid UTF-8 or not, into a text whose storage is
+// reused; `text` must not lie inside `into`.
+void MacRomanToUtf8(std::string_view text, std::string& into);
 
 // Floating value to 32-bit integer: truncation toward zero, saturated at the bounds, NaN gives 0.
 int32_t ToInt32(double value);

@@ -96,7 +96,9 @@ TextInputStream::TextInputStream(std::FILE* file, std::string path)
     : file_(file),
       path_(std::move(path)),
       buffer_(new char[ChunkSize + kBlock]()),
-      marks_(new uint64_t[ChunkSize / kBlock + 1]()) {}
+      marks_(new uint64_t[ChunkSize / kBlock + 1]()),
+      highs_(new uint64_t[ChunkSize / kBlock + 1]()),
+      returns_(new uint64_t[ChunkSize / kBlock + 1]()) {}
 
 TextInputStream::~TextInputStream() { Close(); }
 
@@ -107,6 +109,8 @@ void TextInputStream::Close() {
   }
   buffer_.reset();
   marks_.reset();
+  highs_.reset();
+  returns_.reset();
   length_ = 0;
   position_ = 0;
   exhausted_ = true;
@@ -153,7 +157,7 @@ bool TextInputStream::Fill() {
     }
     // Marks after the stop mark at length_ are never reached, so the bytes beyond the data may
     // be left from the chunk before.
-    chunkAscii_ = lineends::Mark(data, length_ / kBlock + 1, marks_.get(), length_);
+    chunkAscii_ = lineends::Mark(data, length_ / kBlock + 1, marks_.get(), length_, highs_.get(), returns_.get());
     marks_[length_ / kBlock] |= uint64_t{1} << (length_ % kBlock);
     markWord_ = position_ / kBlock;
     pendingMarks_ = marks_[markWord_] & (~uint64_t{0} << (position_ % kBlock));
@@ -178,67 +182,107 @@ void TextInputStream::ReadInPasses(std::string* const* into, size_t count) {
     if (slot == 0 && EndOfFile()) {
       break;
     }
-    if (position_ < length_ && chunkAscii_) {
+    if (position_ < length_) {
       slot = ReadPassLinesInChunk(into, count, slot);
       if (slot == 0 && EndOfFile()) {
         break;
       }
     }
-    // A line across chunks, in a chunk that is not plain ASCII, or none left in this pass.
+    // A line across chunks, or none left in this pass.
     ReadTrimmedLine(*into[slot]);
     slot = slot + 1 == count ? 0 : slot + 1;
   }
 }
 
 size_t TextInputStream::ReadPassLinesInChunk(std::string* const* into, size_t count, size_t slot) {
-  // Each text's latest line in this chunk, [begin, end); most are overwritten before the chunk ends.
-  if (latest_.size() != count) {
-    latest_.assign(count, {});
-  }
-  std::pair<size_t, size_t>* latest = latest_.data();
+  // Only the lines that end in this chunk are read here. Of those only each text's latest is
+  // copied, so the lines are counted a word of marks at a time and only the last `count` are
+  // looked for, from the end of the chunk back.
   const char* data = buffer_.get();
   const uint64_t* marks = marks_.get();
+  const uint64_t* returns = returns_.get();
   const size_t length = length_;
-  const size_t first = slot;
+  const size_t firstWord = position_ / kBlock;
+  const size_t lastWord = length / kBlock;
+  // The line ends of a word: every mark but a line feed right after a carriage return, which
+  // belongs to that line ending; none before position_, and none from length_ on (the stop mark).
+  const auto ends = [&](size_t word) {
+    const uint64_t before = word > 0 ? returns[word - 1] >> (kBlock - 1) : 0;
+    uint64_t found = marks[word] & ~(~returns[word] & (returns[word] << 1 | before));
+    if (word == firstWord) {
+      found &= ~uint64_t{0} << (position_ % kBlock);
+    }
+    if (word == lastWord) {
+      found &= (uint64_t{1} << (length % kBlock)) - 1;
+    }
+    return found;
+  };
   size_t lines = 0;
-  size_t position = position_;
-  size_t word = markWord_;
-  uint64_t pending = pendingMarks_;
-  while (position < length) {
-    while (pending == 0) {
-      pending = marks[++word];
-    }
-    const size_t end = word * kBlock + static_cast<size_t>(std::countr_zero(pending));
-    if (end == length) {
-      break;  // the line goes on in the next chunk
-    }
-    pending &= pending - 1;
-    latest[slot] = {position, end};
-    slot = slot + 1 == count ? 0 : slot + 1;
-    ++lines;
-    position = end + 1;
-    if (data[end] == '\r') {
-      if (position == length) {
-        pendingCarriageReturn_ = true;
-      } else if (data[position] == '\n') {
-        ++position;
-        while (pending == 0) {
-          pending = marks[++word];
-        }
-        pending &= pending - 1;
-      }
+  for (size_t word = firstWord; word <= lastWord; ++word) {
+    lines += static_cast<size_t>(std::popcount(ends(word)));
+  }
+  if (lines == 0) {
+    return slot;  // the line goes on in the next chunk
+  }
+  // The ends of the lines kept, and of the one before them when there is one, latest first.
+  const size_t kept = std::min(lines, count);
+  const size_t wanted = kept < lines ? kept + 1 : kept;
+  keptEnds_.resize(count + 1);
+  size_t* found = keptEnds_.data();
+  size_t n = 0;
+  for (size_t word = lastWord + 1; n < wanted && word-- > firstWord;) {
+    for (uint64_t bits = ends(word); bits != 0 && n < wanted;) {
+      const int bit = std::bit_width(bits) - 1;
+      found[n++] = word * kBlock + static_cast<size_t>(bit);
+      bits &= ~(uint64_t{1} << bit);
     }
   }
-  position_ = position;
-  markWord_ = word;
-  pendingMarks_ = pending;
-  // The texts given a line, in the order they were first given one.
-  for (size_t k = 0, at = first; k < std::min(lines, count); ++k, at = at + 1 == count ? 0 : at + 1) {
-    auto [begin, end] = latest[at];
-    TrimRange(data, begin, end);
-    Store(*into[at], data + begin, end - begin);
+  // Where the line after an end begins: past its line ending, a carriage return and line feed whole.
+  const auto after = [&](size_t end) {
+    return end + 1 + (data[end] == '\r' && end + 1 < length && data[end + 1] == '\n' ? 1 : 0);
+  };
+  // Only the kept lines are decoded in a chunk that is not plain ASCII; trimming first changes
+  // nothing, as only ASCII is trimmed.
+  const bool ascii = chunkAscii_;
+  size_t begin = kept < lines ? after(found[kept]) : position_;
+  size_t at = (slot + (lines - kept)) % count;
+  for (size_t k = kept; k-- > 0;) {
+    const size_t end = found[k];
+    size_t from = begin;
+    size_t to = end;
+    TrimRange(data, from, to);
+    if (ascii || IsAscii(from, to)) {
+      Store(*into[at], data + from, to - from);
+    } else {
+      StoreDecoded(*into[at], data + from, to - from);
+    }
+    begin = after(end);
+    at = at + 1 == count ? 0 : at + 1;
   }
-  return slot;
+  const size_t last = found[0];
+  if (data[last] == '\r' && last + 1 == length) {
+    pendingCarriageReturn_ = true;
+  }
+  position_ = begin;
+  markWord_ = position_ / kBlock;
+  pendingMarks_ = marks[markWord_] & (~uint64_t{0} << (position_ % kBlock));
+  return at;
+}
+
+void TextInputStream::StoreChecked(std::string& into, size_t begin, size_t end) const {
+  if (IsAscii(begin, end)) {
+    Store(into, buffer_.get() + begin, end - begin);
+  } else {
+    StoreDecoded(into, buffer_.get() + begin, end - begin);
+  }
+}
+
+void TextInputStream::StoreDecoded(std::string& into, const char* from, size_t length) {
+  if (IsValidUtf8(std::string_view(from, length))) {
+    Store(into, from, length);
+  } else {
+    MacRomanToUtf8(std::string_view(from, length), into);
+  }
 }
 
 bool TextInputStream::ReadLineOn(std::string& line, bool ascii, bool read) {

@@ -56,9 +56,11 @@ class TextInputStream {
   size_t NextLineEnd();
   // After a line that ended with a carriage return: a line feed right after it belongs to it.
   void SkipLineFeedAfterCarriageReturn();
-  // Reads on where the inline path stops: at the end of the chunk, or in a chunk that is not
-  // plain ASCII. `line` holds what was read of the line so far.
+  // Reads on where the inline path stops, at the end of the chunk; `line` holds what was read of
+  // the line so far, and `ascii` whether that was in plain ASCII chunks only.
   bool ReadLineOn(std::string& line, bool ascii, bool read);
+  // Whether the bytes [begin, end) of the chunk are all ASCII.
+  bool IsAscii(size_t begin, size_t end) const;
   template <bool Trimmed>
   bool ReadLineAs(std::string& into);
   // The lines that end inside the present chunk, for ReadInPasses from text `slot` on; returns the
@@ -67,6 +69,10 @@ class TextInputStream {
   // Where a line of the chunk is left once trimmed: [begin, end) narrowed.
   static void TrimRange(const char* data, size_t& begin, size_t& end);
   static void Store(std::string& into, const char* from, size_t length);
+  // Store for a line of a chunk that is not plain ASCII: [begin, end) of the chunk.
+  void StoreChecked(std::string& into, size_t begin, size_t end) const;
+  // Store for a line that is not ASCII: as it is when it is valid UTF-8, else decoded.
+  static void StoreDecoded(std::string& into, const char* from, size_t length);
   static void CopyShort(char* to, const char* from, size_t length);
 
   std::FILE* file_ = nullptr;
@@ -81,14 +87,20 @@ class TextInputStream {
   // The marks of word markWord_ at or after position_ that are not yet used.
   size_t markWord_ = 0;
   uint64_t pendingMarks_ = 0;
+  // One word for each 64 bytes of the chunk, a bit set for each byte that is not ASCII, so that
+  // only the lines with such a byte are checked as UTF-8.
+  std::unique_ptr<uint64_t[]> highs_;
+  // The same for the carriage returns alone, so that a line feed after one is known without
+  // looking at the bytes.
+  std::unique_ptr<uint64_t[]> returns_;
   // Whether the chunk is plain ASCII, so that its lines need no UTF-8 check.
   bool chunkAscii_ = true;
   bool atStart_ = true;
   bool pendingCarriageReturn_ = false;
   bool exhausted_ = false;
   int readError_ = 0;
-  // ReadInPasses' line of each text in the present chunk.
-  std::vector<std::pair<size_t, size_t>> latest_;
+  // ReadInPasses' ends of the lines kept from the present chunk, latest first.
+  std::vector<size_t> keptEnds_;
 };
 
 // The offset of the next line feed or carriage return in the chunk, or length_ when none is left.
@@ -146,11 +158,27 @@ inline void TextInputStream::Store(std::string& into, const char* from, size_t l
   }
 }
 
-// Inline for the common case, which is most of the cost of a long file: an ASCII line that ends
-// inside the chunk already read.
+inline bool TextInputStream::IsAscii(size_t begin, size_t end) const {
+  if (begin >= end) {
+    return true;
+  }
+  const size_t last = (end - 1) / lineends::BlockSize;
+  size_t word = begin / lineends::BlockSize;
+  uint64_t high = highs_[word] & (~uint64_t{0} << (begin % lineends::BlockSize));
+  while (word < last) {
+    if (high != 0) {
+      return false;
+    }
+    high = highs_[++word];
+  }
+  return (high & (~uint64_t{0} >> (lineends::BlockSize - 1 - (end - 1) % lineends::BlockSize))) == 0;
+}
+
+// Inline for the common case, which is most of the cost of a long file: a line that ends inside the
+// chunk already read; only one that is not ASCII takes a call, to be checked and maybe decoded.
 template <bool Trimmed>
 inline bool TextInputStream::ReadLineAs(std::string& into) {
-  if (position_ >= length_ || !chunkAscii_) {
+  if (position_ >= length_) {
     into.clear();
     const bool read = ReadLineOn(into, true, false);
     if constexpr (Trimmed) {
@@ -168,10 +196,16 @@ inline bool TextInputStream::ReadLineAs(std::string& into) {
       TrimRange(data, begin, last);
     }
   }
-  Store(into, data + begin, last - begin);
+  // A line that goes on in the next chunk is checked once it is whole; trimming before the check
+  // is as good as after, as only ASCII is trimmed.
+  if (chunkAscii_ || end == length_) [[likely]] {
+    Store(into, data + begin, last - begin);
+  } else {
+    StoreChecked(into, begin, last);
+  }
   position_ = end + 1;
   if (end == length_) {
-    const bool read = ReadLineOn(into, true, true);  // the line goes on in the next chunk
+    const bool read = ReadLineOn(into, chunkAscii_, true);  // the line goes on in the next chunk
     if constexpr (Trimmed) {
       TrimInPlace(into);
     }

@@ -5,9 +5,11 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/text.h"
 
@@ -300,6 +302,44 @@ TEST(Utf8OrMacRoman, KeepsUtf8AndReadsOtherTextAsMacOsRoman) {
   for (const auto& c : cases) {
     SCOPED_TRACE("text: \"" + c.text + "\"");
     EXPECT_EQ(fw::Utf8OrMacRoman(c.text), c.decoded);
+  }
+}
+
+TEST(Utf8OrMacRoman, CharactersAndStrayBytesAtEveryPlaceOfTheEightByteSteps) {
+  // ASCII is passed over eight bytes at a time: each case stands at every offset across two such
+  // steps, with ASCII after it or without, so that it straddles a step's edge or ends the text.
+  struct Case {
+    std::string bytes;
+    bool valid;
+    std::string macRoman;  // how the case reads when the text is not valid UTF-8
+  } const cases[] = {
+      {"\xC3\xA9", true, ""},
+      {"\xE2\x82\xAC", true, ""},
+      {"\xF0\x9F\x98\x80", true, ""},
+      {"\xE2\x82", false, "‚Ç"},
+      {"\xA9", false, "©"},
+      {"\xED\xA0\x80", false, "Ì†Ä"},
+      {"\xC3\xA9\x8E", false, "√©é"},
+  };
+  std::vector<size_t> offsets(18);
+  std::iota(offsets.begin(), offsets.end(), 0);
+  offsets.push_back(300);  // past the length decoded on the stack
+  for (const auto& c : cases) {
+    for (size_t before : offsets) {
+      for (size_t after : {0, 1, 7, 8, 9}) {
+        const std::string text = std::string(before, 'a') + c.bytes + std::string(after, 'b');
+        const std::string decoded = c.valid ? text : std::string(before, 'a') + c.macRoman + std::string(after, 'b');
+        SCOPED_TRACE("\"" + c.bytes + "\" after " + std::to_string(before) + " bytes, before " +
+                     std::to_string(after));
+        EXPECT_EQ(fw::IsValidUtf8(text), c.valid);
+        EXPECT_EQ(fw::Utf8OrMacRoman(text), decoded);
+        if (!c.valid) {
+          std::string into = "left over from before, longer than most outcomes";
+          fw::MacRomanToUtf8(text, into);
+          EXPECT_EQ(into, decoded);
+        }
+      }
+    }
   }
 }
 

@@ -151,6 +151,8 @@ TEST_F(TextInputStreamTest, SplitsLinesAtEveryKindOfLineEnding) {
       {"half a byte-order mark is Mac OS Roman", "\xEF\xBB" "a", {"Ôªa"}},
       {"multibyte characters", "Café\n日本\n", {"Café", "日本"}},
       {"a line not UTF-8 is Mac OS Roman", "a\xFF" "b\n\xC3\n\xE2\x82\nCafé", {"aˇb", "√", "‚Ç", "Café"}},
+      {"UTF-8 but for the last byte", "Caf\xC3\xA9\xC3\r\nna\xC3\xAFve\xE2\x82", {"Caf√©√", "na√Øve‚Ç"}},
+      {"ASCII and UTF-8 lines beside a Mac OS Roman one", "ab\n\x8E\nCafé\r", {"ab", "é", "Café"}},
       {"NUL kept", "a\0b\n\0"s, {"a\0b"s, "\0"s}},
   };
   ExpectLines(cases);
@@ -178,6 +180,45 @@ TEST_F(TextInputStreamTest, LinesAcrossChunkBoundaries) {
       {"byte-order mark and a full chunk", "\xEF\xBB\xBF" + std::string(kChunk - 4, 'x') + "\r\n",
        {std::string(kChunk - 4, 'x')}},
   };
+  ExpectLines(cases);
+}
+
+TEST_F(TextInputStreamTest, LineEndingsAtEveryPlaceOfTheSearchBlocks) {
+  // Line ends are found and counted in 64-byte blocks: a carriage return and line feed split by a
+  // block's edge is still one line ending, and a line feed before or after a lone carriage return
+  // is not; each run of endings falls at every place of a block.
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  std::vector<Case> cases;
+  for (size_t shift = 0; shift < 130; ++shift) {
+    const std::string a(shift, 'a');
+    cases.push_back({"shift " + std::to_string(shift), a + "\r\nb\r\r\nc\n\rd\r\n\ne\r\n\r\nf" + a,
+                     {a, "b", "", "c", "", "d", "", "e", "", "f" + a}});
+  }
+  ExpectLines(cases);
+}
+
+TEST_F(TextInputStreamTest, OnlyLinesWithABytePastAsciiAreDecodedWhereverTheyFallInTheChunk) {
+  // The bytes past ASCII are found in 64-byte blocks: a line whose only such byte is its first or its
+  // last is decoded at every place in a block and at every length, also across blocks, and the plain
+  // lines beside it are kept as they are.
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  std::vector<Case> cases;
+  for (size_t shift = 0; shift < 64; ++shift) {
+    for (size_t length : {0, 1, 62, 63, 64, 70, 130}) {
+      const std::string x(shift, 'x'), y(length, 'y'), z(length, 'z');
+      cases.push_back({"shift " + std::to_string(shift) + ", length " + std::to_string(length),
+                       x + "\n\x8E" + y + "\r\n" + z + "\xA5\rw" + x,
+                       {x, "é" + y, z + "•", "w" + x}});
+    }
+  }
   ExpectLines(cases);
 }
 
@@ -459,6 +500,14 @@ TEST(LineEnds, TellsWhetherTheFirstBytesArePlainAscii) {
       SCOPED_TRACE("byte " + std::to_string(at) + ", " + std::to_string(ascii) + " bytes checked");
       EXPECT_EQ(fw::lineends::Mark(data.data(), 3, marks, ascii), at >= ascii);
       EXPECT_EQ(fw::lineends::MarkPortable(data.data(), 3, marks, ascii), at >= ascii);
+      // Where the bytes past ASCII are, whatever was checked.
+      uint64_t expected[3] = {};
+      expected[at / 64] = uint64_t{1} << (at % 64);
+      for (auto mark : {fw::lineends::Mark, fw::lineends::MarkPortable}) {
+        uint64_t highs[3] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+        mark(data.data(), 3, marks, ascii, highs, nullptr);
+        EXPECT_EQ(std::vector<uint64_t>(highs, highs + 3), std::vector<uint64_t>(expected, expected + 3));
+      }
     }
   }
 }
@@ -478,19 +527,27 @@ TEST(LineEnds, MarksExactlyTheLineFeedsAndCarriageReturns) {
     data[p.at] = p.byte;
   }
   uint64_t expected[3] = {};
+  uint64_t expectedReturns[3] = {};
   for (size_t i = 0; i < data.size(); ++i) {
     if (data[i] == '\n' || data[i] == '\r') {
       expected[i / 64] |= uint64_t{1} << (i % 64);
     }
+    if (data[i] == '\r') {
+      expectedReturns[i / 64] |= uint64_t{1} << (i % 64);
+    }
   }
   uint64_t vector[3] = {};
   uint64_t portable[3] = {};
-  fw::lineends::Mark(data.data(), 3, vector);
-  fw::lineends::MarkPortable(data.data(), 3, portable);
+  uint64_t vectorReturns[3] = {};
+  uint64_t portableReturns[3] = {};
+  fw::lineends::Mark(data.data(), 3, vector, 0, nullptr, vectorReturns);
+  fw::lineends::MarkPortable(data.data(), 3, portable, 0, nullptr, portableReturns);
   for (size_t block = 0; block < 3; ++block) {
     SCOPED_TRACE("block " + std::to_string(block));
     EXPECT_EQ(vector[block], expected[block]);
     EXPECT_EQ(portable[block], expected[block]);
+    EXPECT_EQ(vectorReturns[block], expectedReturns[block]);
+    EXPECT_EQ(portableReturns[block], expectedReturns[block]);
   }
 }
 
