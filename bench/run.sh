@@ -5,9 +5,9 @@
 # of the pairs' ratios beside it and a verdict against its target.
 #
 # Start-up is judged by the instructions executed from the exec to the first paint, as callgrind
-# counts them: a count does not move with the machine's load as a time does. The time ratio stands
-# beside it with a 95 % interval of its median, judged only when that interval lies wholly on one
-# side of the target.
+# counts them: a count does not move with the machine's load as a time does. Every ratio of times
+# (start-up, idle, the reader) is given with a 95 % interval of its median and judged only when that
+# interval lies wholly on one side of the target: else it is reported, not judged.
 #
 #   bench/run.sh     BENCH_PAIRS=N pairs of each figure (default 30), BENCH_IDLE_S=S seconds at rest
 #                    (default 60), BENCH_COUNTS=N counted start-ups of each program on each platform
@@ -250,7 +250,7 @@ for kind in "${reader_kinds[@]}"; do
   grep -v '^pair ' <<<"$reader_out"
   grep '^pair ' <<<"$reader_out" | awk '{ print $2, $3 }' >"$work/reader.$kind"
   growth=$(grep '^peak_growth_kb=' <<<"$reader_out" | field peak_growth_kb)
-  reader[$kind]="import path, ${reader_names[$kind]}, on $(grep '^file:' <<<"$reader_out" | sed 's/^file: [^,]*, \([0-9.]* MB\).*/\1/') ($(side "$work/reader.$kind" 1000 ms)): $(figure "$work/reader.$kind" 2.0); peak memory growth $(awk -v k="$growth" 'BEGIN { printf "%.1f", k / 1024 }') MB (flat: <= 1 MB, $(verdict "$growth" 1024))"
+  reader[$kind]="import path, ${reader_names[$kind]}, on $(grep '^file:' <<<"$reader_out" | sed 's/^file: [^,]*, \([0-9.]* MB\).*/\1/') ($(side "$work/reader.$kind" 1000 ms)): $(timed_figure "$work/reader.$kind" 2.0); peak memory growth $(awk -v k="$growth" 'BEGIN { printf "%.1f", k / 1024 }') MB (flat: <= 1 MB, $(verdict "$growth" 1024))"
   echo "${reader[$kind]}"
 done
 
