@@ -9,8 +9,9 @@ seconds=${1:-60}
 targets=(legacy_import_fuzz record_writer_fuzz)
 # Inputs may reach past twice the reader's 64 KiB chunk, so lines cross its chunk boundaries.
 max_len=$((2 * 64 * 1024 + 8192))
+# Every target of the fuzzing build, so that clang's warnings are errors there too.
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "${targets[@]}"
+cmake --build --preset fuzz
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 share=$((seconds / ${#targets[@]}))
