@@ -50,6 +50,31 @@ QPoint OffsetFrom(const QWidget* widget, const QWidget* ancestor) {
   return offset;
 }
 
+// Places the controls with a rectangle on their containers and orders the keyboard focus by TabIndex.
+class RectControlArrangement final : public ControlArrangement {
+ public:
+  void Arrange(Window& window) override {
+    for (size_t i = 0; i < window.ControlCount(); ++i) {
+      if (auto* control = dynamic_cast<RectControl*>(window.ControlAt(i).get())) {
+        control->Place();
+      }
+    }
+    std::vector<FocusEntry> controls;
+    for (size_t i = 0; i < window.ControlCount(); ++i) {
+      auto* control = dynamic_cast<RectControl*>(window.ControlAt(i).get());
+      if (control != nullptr && control->Widget() != nullptr) {
+        controls.push_back({control->Widget(), control->TabIndex(), control->PageContainers()});
+      }
+    }
+    OrderFocus(window.ContentArea(), controls);
+  }
+};
+
+ControlArrangement& Arrangement() {
+  static RectControlArrangement arrangement;
+  return arrangement;
+}
+
 }  // namespace
 
 // ---- Control ----
@@ -119,7 +144,7 @@ void RectControl::Constructor() {
   if (window == nullptr) {
     throw NilObjectException("A control was constructed without its window");
   }
-  window->ArrangeControlsWith(RectControlArrangement());
+  window->ArrangeControlsWith(Arrangement());
   auto* link = new ControlLink([this](QObject* watched, QEvent* event) { return FilterEvent(watched, event); });
   widgets_->link = link;
   QWidget* widget = MakeWidget();

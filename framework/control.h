@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/object.h"
 #include "framework/window.h"
@@ -109,6 +110,8 @@ class RectControl : public Control {
   QWidget* Widget() const;
   // The widget into which this control's children are placed (a tab page, a group box).
   virtual QWidget* ChildContainer(int32_t tabPanelIndex) const;
+  // The containers of its pages, in order: a tab panel's; none for the other kinds.
+  virtual std::vector<QWidget*> PageContainers() const { return {}; }
   void RaiseOpen() override { RaiseEvent(kOpen); }
   // Places the widget at its window coordinates inside the container that InitialParent names.
   void Place();

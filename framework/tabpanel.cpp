@@ -77,6 +77,14 @@ QWidget* TabPanel::ChildContainer(int32_t tabPanelIndex) const {
   return tabs;
 }
 
+std::vector<QWidget*> TabPanel::PageContainers() const {
+  std::vector<QWidget*> pages;
+  for (int32_t page = 1; page <= PanelCount(); ++page) {
+    pages.push_back(ChildContainer(page));
+  }
+  return pages;
+}
+
 void TabPanel::ApplyFocusPolicy() {
   RectControl::ApplyFocusPolicy();
   if (Widget() != nullptr) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/control.h"
 
@@ -22,6 +23,7 @@ class TabPanel : public RectControl {
   bool SmallTabs() const { return smallTabs_; }
   void SetSmallTabs(bool value);
   QWidget* ChildContainer(int32_t tabPanelIndex) const override;  // page tabPanelIndex, from 1
+  std::vector<QWidget*> PageContainers() const override;
 
  protected:
   QWidget* MakeWidget() override;
