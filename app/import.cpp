@@ -79,7 +79,7 @@ void App::ImportIntoWindow() {
 
   if (MyText12.empty() || fw::Val(MyText12) == 0.0 || fw::Val(MyText12) == 100.0) {
     WindowP::Instance()->TransFieldA1()->SetText("100");
-    WindowP::Instance()->PopupMenuA1()->SetListIndex(11);
+    WindowP::Instance()->PopupMenuA1()->SetListIndex(kOpacityRowFull);
   } else {
     // A text that matches no row stays in the companion, and the menu keeps its row.
     WindowP::Instance()->TransFieldA1()->SetText(MyText12);
@@ -91,7 +91,7 @@ void App::ImportIntoWindow() {
   ImportFolder(WindowP::Instance()->DefaultFieldB1(), MyText04);
   ImportFolder(WindowP::Instance()->DefaultFieldD1(), MyText17);
   WindowP::Instance()->PopupMenuB1()->SetListIndex(
-      (MyText10.empty() || fw::Val(MyText10) == 0.0) ? 6 : fw::ToInt32(fw::Val(MyText10)));
+      (MyText10.empty() || fw::Val(MyText10) == 0.0) ? kFormatRowPng : fw::ToInt32(fw::Val(MyText10)));
 
   PlaceWindows(MyText01, MyText02);
 
@@ -99,5 +99,5 @@ void App::ImportIntoWindow() {
   WindowP::Instance()->CheckBoxA6()->SetValue(true);
 
   WindowP::Instance()->PopupMenuA2()->SetListIndex(
-      IsOneOf(MyText16, {1, 2, 3}) ? fw::ToInt32(fw::Val(MyText16)) : 3);
+      IsOneOf(MyText16, {1, 2, 3}) ? fw::ToInt32(fw::Val(MyText16)) : kImageTypeRowPng);
 }

@@ -7,7 +7,7 @@
 
 void PlaceWindows(const std::string& storedLeft, const std::string& storedTop) {
   if (IsUnset(storedLeft) || IsUnset(storedTop)) {
-    const WindowPosition position = DefaultWindowPosition();
+    const fw::Rect position = DefaultWindowPosition();
     Window1::Instance()->SetLeft(position.left);
     Window1::Instance()->SetTop(position.top);
     WindowP::Instance()->SetLeft(position.left);

@@ -1,7 +1,5 @@
 #include "app/startup.h"
 
-#include <QCoreApplication>
-
 #include <memory>
 
 #include "app/app.h"
@@ -33,7 +31,7 @@ void Main() {
 
 void Startup() {
   // Message boxes and the desktop name the program by its title, not by its file's name.
-  QCoreApplication::setApplicationName(QString::fromUtf8(App::kTitle));
+  fw::SetApplicationTitle(App::kTitle);
   fw::RuntimeInitExternalClasses();
   fw::InitPluginEntrypoints();
   InitFileTypes();

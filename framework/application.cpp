@@ -1,7 +1,5 @@
 #include "framework/application.h"
 
-#include "framework/runtime.h"
-
 namespace fw {
 
 const ClassInfo& Application::ClassOf() {

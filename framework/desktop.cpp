@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "framework/menu.h"
 #include "framework/qtdesktop.h"
 
 // Without QProcess, Qt would hand the opener's command line to a shell.
@@ -142,19 +141,7 @@ bool QtDesktop::RevealFolder(const std::filesystem::path& folder) {
   return OpenItem(folder);
 }
 
-std::shared_ptr<MenuItem> QtDesktop::PopUpMenu(const std::shared_ptr<MenuItem>& menu) {
-  if (!menu) {
-    return nullptr;
-  }
-  QMenu popUp;
-  const std::map<const QAction*, std::weak_ptr<MenuItem>> items = menu->AddChildViews(popUp);
-  const QAction* picked = popUp.exec(QCursor::pos());
-  const auto found = items.find(picked);
-  if (found == items.end()) {
-    return nullptr;
-  }
-  return found->second.lock();
-}
+const QAction* QtDesktop::PopUpMenu(QMenu& menu) { return menu.exec(QCursor::pos()); }
 
 // ---- Message box and screens ----
 

@@ -6,9 +6,12 @@
 #include <optional>
 #include <string>
 
-namespace fw {
+#include "framework/rect.h"
 
-class MenuItem;
+class QAction;
+class QMenu;
+
+namespace fw {
 
 struct FolderDialogRequest {
   std::string title;
@@ -17,12 +20,8 @@ struct FolderDialogRequest {
   std::filesystem::path initialDirectory;
 };
 
-struct ScreenArea {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t width = 0;
-  int32_t height = 0;
-};
+// A screen's area, in pixels.
+using ScreenArea = Rect;
 
 // Everything that waits for a person or touches the desktop goes through this one interface.
 // The Qt implementation is the default; tests install one of their own.
@@ -43,9 +42,9 @@ class Desktop {
   // Shows a folder selected in its parent in the desktop's file manager, or opens it where no file
   // manager can be asked; whether that was handed over.
   virtual bool RevealFolder(const std::filesystem::path& folder) = 0;
-  // Pops a menu's children up as a contextual menu at the mouse, waits until it closes and
-  // returns the item chosen, or nothing.
-  virtual std::shared_ptr<MenuItem> PopUpMenu(const std::shared_ptr<MenuItem>& menu) = 0;
+  // Pops a menu up as a contextual menu at the mouse, waits until it closes and returns the action
+  // chosen, or nullptr.
+  virtual const QAction* PopUpMenu(QMenu& menu) = 0;
 
   static Desktop& Current();
   // Installs a desktop (nullptr: back to the Qt desktop). Returns the one that was in place.
@@ -61,7 +60,7 @@ class QtDesktop : public Desktop {
   ScreenArea AvailableAreaAt(int32_t x, int32_t y) override;
   bool OpenItem(const std::filesystem::path& item) override;
   bool RevealFolder(const std::filesystem::path& folder) override;
-  std::shared_ptr<MenuItem> PopUpMenu(const std::shared_ptr<MenuItem>& menu) override;
+  const QAction* PopUpMenu(QMenu& menu) override;
 };
 
 // A modal message box with one line of text.

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/menu_shortcuts.h"
 #include "framework/object.h"
 #include "framework/ref.h"
 #include "framework/window.h"
 
 class QAction;
-class QKeySequence;
 class QMenu;
 
 namespace fw {
@@ -111,6 +111,9 @@ class MenuItem : public Object {
   MenuBar* Bar();
   // The Qt actions take the item's enabled and visible states, each only when it differs.
   void ShowStateInViews();
+  // The Qt actions take the item's text, and its shortcut.
+  void ShowTextInViews();
+  void ShowShortcutInViews();
 
   std::string name_;
   std::string text_;
@@ -196,10 +199,5 @@ class MenuBar : public MenuItem, public WindowMenus {
   struct WindowViews;
   std::unique_ptr<WindowViews> windowViews_;
 };
-
-// The key sequence of a shortcut text. The modifiers are "Cmd", the command key (Ctrl on Linux,
-// Command on macOS), and "Shift"; the key is the last character. A text that does not read this
-// way gives the empty sequence.
-QKeySequence ShortcutKeySequence(std::string_view shortcut);
 
 }  // namespace fw

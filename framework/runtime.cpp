@@ -18,7 +18,6 @@ struct RuntimeState {
   std::unique_ptr<QApplication> ownApplication;
   std::shared_ptr<Application> appObject;
   std::optional<int> quitCode;
-  bool loopRunning = false;
   bool handlingUnhandled = false;
 };
 
@@ -39,6 +38,8 @@ void RuntimeInit(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
+void SetApplicationTitle(const std::string& title) { QCoreApplication::setApplicationName(QString::fromStdString(title)); }
+
 void RunFrameworkInitialization(const std::function<void()>& startup) { startup(); }
 
 void RuntimeInitExternalClasses() {}
@@ -56,9 +57,7 @@ int RuntimeRun() {
       Guarded([&] { application->Event_Open(); });
     }
   });
-  state.loopRunning = true;
   const int code = QApplication::exec();
-  state.loopRunning = false;
   return state.quitCode.value_or(code);
 }
 

@@ -12,6 +12,8 @@ class Application;
 
 // Makes the QApplication when there is none yet (the program's entry); tests bring their own.
 void RuntimeInit(int& argc, char** argv);
+// The name by which message boxes and the desktop call the program.
+void SetApplicationTitle(const std::string& title);
 // Runs the program's start-up procedure once the framework has initialised itself.
 void RunFrameworkInitialization(const std::function<void()>& startup);
 void RuntimeInitExternalClasses();

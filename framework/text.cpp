@@ -337,27 +337,6 @@ std::string Chr(int32_t codePoint) {
   return text;
 }
 
-std::string ToValidUtf8(std::string_view text) {
-  if (IsValidUtf8(text)) {
-    return std::string(text);
-  }
-  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-  std::string valid;
-  valid.reserve(text.size() + 8);
-  for (size_t at = 0; at < text.size();) {
-    const size_t length =
-        Utf8SequenceLength(reinterpret_cast<const unsigned char*>(text.data()) + at, text.size() - at);
-    if (length == 0) {
-      valid += kReplacement;
-      ++at;
-    } else {
-      valid.append(text, at, length);
-      at += length;
-    }
-  }
-  return valid;
-}
-
 namespace {
 // The characters of bytes 0x80 to 0xFF in Mac OS Roman (0xDB the euro sign, 0xF0 the Apple logo,
 // which has no code of its own and sits in the private use area).

@@ -47,10 +47,6 @@ std::string Chr(int32_t codePoint);
 // Whether every byte belongs to a well-formed UTF-8 character.
 bool IsValidUtf8(std::string_view text);
 
-// The text with every byte that does not begin a well-formed UTF-8 character replaced by U+FFFD,
-// one replacement a byte, the same way Len counts such bytes.
-std::string ToValidUtf8(std::string_view text);
-
 // Text written by older Mac systems: the text itself when it is valid UTF-8, otherwise every byte
 // read as Mac OS Roman, where each of the 256 byte values is a character, so no byte is lost.
 std::string Utf8OrMacRoman(std::string_view text);

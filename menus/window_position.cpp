@@ -14,12 +14,13 @@ int32_t Centred(int32_t availableStart, int32_t availableLength, int32_t windowL
 
 }  // namespace
 
-WindowPosition DefaultWindowPosition() {
+fw::Rect DefaultWindowPosition() {
   const fw::Ref<fw::Screen> screen = fw::GetScreen(0);
   const fw::Ref<Window1> reference = Window1::Instance();
   if (reference->Left() < screen->AvailableLeft() || reference->Top() < screen->AvailableTop()) {
-    return {480, 360};
+    return {480, 360, reference->Width(), reference->Height()};
   }
   return {Centred(screen->AvailableLeft(), screen->AvailableWidth(), reference->Width()),
-          Centred(screen->AvailableTop(), screen->AvailableHeight(), reference->Height())};
+          Centred(screen->AvailableTop(), screen->AvailableHeight(), reference->Height()), reference->Width(),
+          reference->Height()};
 }

@@ -44,7 +44,7 @@ void WindowP::RadioButtonA1_Action(fw::RadioButton& /*control*/) {
 
 void WindowP::PopupMenuB1_Change(fw::PopupMenu& control) {
   const int32_t row = control.ListIndex();
-  if (row >= 0 && row <= 9) {
+  if (row >= 0 && row <= kFormatRowLast) {
     FormatFieldB1()->SetText(fw::Str(row));
   }
 }

@@ -16,7 +16,7 @@ void WindowP::ExFieldA2_Open(fw::TextField& control) {
 }
 
 void WindowP::DefaultButtonA1_Action(fw::PushButton& /*control*/) {
-  const WindowPosition position = DefaultWindowPosition();
+  const fw::Rect position = DefaultWindowPosition();
   ExFieldA1()->SetText(fw::Str(position.left));
   ExFieldA2()->SetText(fw::Str(position.top));
 }

@@ -50,7 +50,7 @@ bool MaxDisplayPasses(const std::string& text) {
 }  // namespace
 
 template <class Check>
-void WindowP::RunEntryCheck(size_t check, Check run) {
+void WindowP::RunEntryCheck(EntryCheck check, Check run) {
   if (ControlChanges() == entryChecksRan_[check]) {
     return;
   }
@@ -59,15 +59,15 @@ void WindowP::RunEntryCheck(size_t check, Check run) {
 }
 
 void WindowP::Timer3_Action(fw::Timer& /*control*/) {
-  RunEntryCheck(2, [this] { CheckDefaultName(NameFieldA1(), StaticText0a(), ValidFieldA2()); });
+  RunEntryCheck(kTextCopyName, [this] { CheckDefaultName(NameFieldA1(), StaticText0a(), ValidFieldA2()); });
 }
 
 void WindowP::Timer4_Action(fw::Timer& /*control*/) {
-  RunEntryCheck(3, [this] { CheckDefaultName(NameFieldA2(), StaticText0b(), ValidFieldA3()); });
+  RunEntryCheck(kImageCopyName, [this] { CheckDefaultName(NameFieldA2(), StaticText0b(), ValidFieldA3()); });
 }
 
 void WindowP::Timer2_Action(fw::Timer& /*control*/) {
-  RunEntryCheck(1, [this] {
+  RunEntryCheck(kAllChecks, [this] {
     const int maxDisplay = MaxDisplayPasses(MaxFieldA1()->Text()) ? 1 : 0;
     const int exportFormat = IsUnset(FormatFieldB1()->Text()) ? 0 : 1;
     const int textCopyName = ValidFieldA2()->Text() == "1" ? 1 : 0;
@@ -78,7 +78,7 @@ void WindowP::Timer2_Action(fw::Timer& /*control*/) {
 }
 
 void WindowP::Timer1_Action(fw::Timer& /*control*/) {
-  RunEntryCheck(0, [this] {
+  RunEntryCheck(kQuitGate, [this] {
     CloseButton1()->SetEnabled(!IsUnset(OkayField0()->Text()));
   });
 }

@@ -64,8 +64,9 @@ constexpr std::optional<int32_t> TextUnit() {
 
 // (E1, E2, ...) of control N of class K: each event wired to the handler N_E1, N_E2, ...
 #define WINDOWP_UNPAREN(...) __VA_ARGS__
-#define WINDOWP_COUNT(...) WINDOWP_COUNT_(__VA_OPT__(__VA_ARGS__, ) 3, 2, 1, 0)
-#define WINDOWP_COUNT_(a, b, c, n, ...) n
+// A row with 4 to 8 events counts as MORE, whose wiring does not compile and says why.
+#define WINDOWP_COUNT(...) WINDOWP_COUNT_(__VA_OPT__(__VA_ARGS__, ) MORE, MORE, MORE, MORE, MORE, 3, 2, 1, 0)
+#define WINDOWP_COUNT_(a, b, c, d, e, f, g, h, n, ...) n
 #define WINDOWP_CAT(a, b) WINDOWP_CAT_(a, b)
 #define WINDOWP_CAT_(a, b) a##b
 #define WINDOWP_WIRE(N, K, E) Wire<K, K::k##E, &WindowP::N##_##E>()
@@ -73,9 +74,19 @@ constexpr std::optional<int32_t> TextUnit() {
 #define WINDOWP_WIRE_1(N, K, a) WINDOWP_WIRE(N, K, a)
 #define WINDOWP_WIRE_2(N, K, a, b) WINDOWP_WIRE(N, K, a), WINDOWP_WIRE(N, K, b)
 #define WINDOWP_WIRE_3(N, K, a, b, c) WINDOWP_WIRE(N, K, a), WINDOWP_WIRE(N, K, b), WINDOWP_WIRE(N, K, c)
+#define WINDOWP_WIRE_MORE(N, K, ...) TooManyEvents<K>()
 #define WINDOWP_WIRINGS_(N, K, ...) WINDOWP_CAT(WINDOWP_WIRE_, WINDOWP_COUNT(__VA_ARGS__))(N, K __VA_OPT__(, ) __VA_ARGS__)
 #define WINDOWP_WIRINGS_EXPANDED(...) WINDOWP_WIRINGS_(__VA_ARGS__)
 #define WINDOWP_WIRINGS(N, K, Events) WINDOWP_WIRINGS_EXPANDED(N, K, WINDOWP_UNPAREN Events)
+
+// What a row with more events than WINDOWP_WIRE_1 to _3 take is wired with: it does not compile.
+template <class Kind>
+EventWiring TooManyEvents() {
+  static_assert(sizeof(Kind) == 0,
+                "a row of windowp_controls.def handles at most 3 events: add a WINDOWP_WIRE_4 beside "
+                "WINDOWP_WIRE_3 in construction_records.cpp and a 4 to WINDOWP_COUNT");
+  return {};
+}
 
 std::vector<ConstructionRecord> Records() {
   std::vector<ConstructionRecord> records;

@@ -10,7 +10,7 @@
 #include "framework/window.h"
 #include "prefs_window/windowp.h"
 
-// What the Preferences window's construction needs to know of each of its 85 objects, made from
+// What the Preferences window's construction needs to know of each of its objects, made from
 // the rows of the window's control table (windowp_controls.def).
 
 // A handler method of WindowP, by the class of control it receives.
@@ -40,5 +40,5 @@ struct ConstructionRecord {
   bool IsArrayMember() const { return index != fw::kNoArrayIndex; }
 };
 
-// The 85 records in creation order; each has its design set.
+// One record per object, in creation order; each has its design set.
 const std::vector<ConstructionRecord>& ConstructionRecords();

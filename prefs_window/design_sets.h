@@ -13,7 +13,7 @@
 const std::string& WindowPDesignSet();
 // The one set of Timer1 to Timer4.
 const std::string& TimerDesignSet();
-// The 81 control sets, in the order of ControlDesigns().
+// The control sets, one per row of ControlDesigns(), in its order.
 const std::vector<std::string>& ControlDesignSets();
 
 // The entries of a kind's sets, in their order.

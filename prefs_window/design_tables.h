@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/object.h"
+#include "framework/rect.h"
 #include "framework/window.h"
 #include "menus/window_design.h"
 
@@ -27,12 +28,8 @@ enum class ControlKind {
   RadioButton,
 };
 
-struct Bounds {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t width = 0;
-  int32_t height = 0;
-};
+// A control's rectangle, in window coordinates.
+using Bounds = fw::Rect;
 
 // One control object's own design values; every value not named here is the one that all
 // controls of its kind share (design_sets.cpp).
@@ -60,7 +57,7 @@ struct ControlDesign {
   std::optional<float> textSize{};         // points; none: the framework's default size stays
 };
 
-// The 81 control objects of the Preferences window, in creation order.
+// The control objects of the Preferences window other than its timers, in creation order.
 const std::vector<ControlDesign>& ControlDesigns();
 
 const WindowDesign& WindowPDesign();

@@ -14,7 +14,8 @@ inline bool IsUnset(std::string_view value) { return value.empty() || value == "
 
 // The opacity pop-up menu's rows 2 to 11 are 10% to 100%, in steps of ten; the stored value is the
 // percentage's text.
-inline bool IsOpacityStepRow(int32_t row) { return row >= 2 && row <= 11; }
+inline constexpr int32_t kOpacityRowFull = 11;  // "100 %"
+inline bool IsOpacityStepRow(int32_t row) { return row >= 2 && row <= kOpacityRowFull; }
 inline std::string OpacityPercentOfRow(int32_t row) { return fw::Str(10 * (row - 1)); }
 // The step row of a stored percentage, by its exact text; -1 when none matches.
 inline int32_t OpacityRowOfPercent(std::string_view percent) {
@@ -25,3 +26,10 @@ inline int32_t OpacityRowOfPercent(std::string_view percent) {
   }
   return -1;
 }
+
+// The export format pop-up menu: "- Choose one -", then the formats up to "TIFF"; "PNG" is taken
+// when none is stored.
+inline constexpr int32_t kFormatRowLast = 9;  // "TIFF"
+inline constexpr int32_t kFormatRowPng = 6;
+// The image type pop-up menu: "PNG" is taken when the stored type is none of its three.
+inline constexpr int32_t kImageTypeRowPng = 3;

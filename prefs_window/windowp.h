@@ -114,10 +114,22 @@ class WindowP : public fw::Window {
   std::shared_ptr<fw::FolderItem> MyFolder;
   std::shared_ptr<fw::FolderItem> BackupFolder;
 
-  // Runs entry check `check` (Timer1 to Timer4) unless no control of the window changed since it
-  // last ran: it would only write again the values the controls already hold.
+  // The entry checks, one per timer.
+  enum EntryCheck : size_t {
+    kQuitGate,        // Timer1: "Quit" enabled while every check passes
+    kAllChecks,       // Timer2: the checks' flags together
+    kTextCopyName,    // Timer3: the first default name
+    kImageCopyName,   // Timer4: the second default name
+    kEntryCheckCount
+  };
+  // Runs the entry check unless no control of the window changed since it last ran: it would only
+  // write again the values the controls already hold.
   template <class Check>
-  void RunEntryCheck(size_t check, Check run);
+  void RunEntryCheck(EntryCheck check, Check run);
   // The window's control changes when each entry check last ran; none has run yet.
-  std::array<uint64_t, 4> entryChecksRan_{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+  std::array<uint64_t, kEntryCheckCount> entryChecksRan_ = [] {
+    std::array<uint64_t, kEntryCheckCount> never{};
+    never.fill(~uint64_t{0});
+    return never;
+  }();
 };

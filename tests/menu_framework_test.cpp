@@ -689,7 +689,7 @@ TEST_F(MenuFramework, PopUpAsksTheDesktopAndCarriesTheChoiceOut) {
   const std::shared_ptr<MenuItem> chosen = Item("FileMenu")->PopUp();
 
   ASSERT_EQ(desktop_->popUps.size(), 1u);
-  EXPECT_EQ(desktop_->popUps[0], Item("FileMenu"));
+  EXPECT_EQ(desktop_->popUps[0], Item("FileMenu")->Text());
   EXPECT_EQ(chosen, Item("Open"));
   // The active window's menus were brought up to date before the menu showed.
   EXPECT_EQ(window->enableMenuItemsCount, before + 1);
@@ -706,7 +706,7 @@ TEST_F(MenuFramework, APopUpClosedWithoutAChoiceOrOnADisabledItemDoesNothing) {
   EXPECT_EQ(desktop_->popUps.size(), 2u);
 }
 
-TEST_F(MenuFramework, TheQtPopUpMirrorsTheChildrenAndReturnsTheItemChosen) {
+TEST_F(MenuFramework, TheQtPopUpShowsTheChildrenAndReturnsTheActionChosen) {
   fw::QtDesktop desktop;
   Item("Open")->SetEnabled(false);
   Item("Save")->SetVisible(false);
@@ -729,11 +729,14 @@ TEST_F(MenuFramework, TheQtPopUpMirrorsTheChildrenAndReturnsTheItemChosen) {
     QTest::keyClick(popUp, Qt::Key_Return);
   });
 
-  const std::shared_ptr<MenuItem> chosen = desktop.PopUpMenu(Item("FileMenu"));
+  QMenu popUp;
+  const std::map<const QAction*, std::weak_ptr<MenuItem>> items = Item("FileMenu")->AddChildViews(popUp);
+  const QAction* picked = desktop.PopUpMenu(popUp);
 
   EXPECT_EQ(shown, (QStringList{"Open", "Close", "-", "Quit"}));
   EXPECT_EQ(enabled, (std::vector<bool>{false, true, true, true}));
-  EXPECT_EQ(chosen, Item("Close"));
+  ASSERT_EQ(items.count(picked), 1u);
+  EXPECT_EQ(items.at(picked).lock(), Item("Close"));
 }
 
 }  // namespace

@@ -569,7 +569,7 @@ TEST_F(Menus, TheEditMenuPopsUpThroughTheDesktop) {
   desktop_->popUpChoice = window->EditCopy();
   EXPECT_EQ(window->EditMenu()->PopUp(), window->EditCopy());
   ASSERT_EQ(desktop_->popUps.size(), 1u);
-  EXPECT_EQ(desktop_->popUps[0], window->EditMenu());
+  EXPECT_EQ(desktop_->popUps[0], window->EditMenu()->Text());
 }
 
 }  // namespace

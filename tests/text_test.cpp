@@ -21,7 +21,6 @@ using namespace std::string_view_literals;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-const std::string kReplacement = "\xEF\xBF\xBD";
 
 TEST(Val, ReadsTheLeadingNumberAndStopsAtTheFirstCharacterThatDoesNotFit) {
   const std::string manyZeros(400, '0');
@@ -255,32 +254,7 @@ TEST(Chr, EveryCharacterIsOneCharacterToTheTextFunctions) {
       continue;
     }
     ASSERT_EQ(fw::Len(text), 1) << code;
-    ASSERT_EQ(fw::ToValidUtf8(text), text) << code;
-  }
-}
-
-TEST(ToValidUtf8, ReplacesEachByteThatBeginsNoCharacter) {
-  const std::string r = kReplacement;
-  struct Case {
-    std::string text;
-    std::string valid;
-  } const cases[] = {
-      {"", ""},
-      {"abc", "abc"},
-      {"Café 日本 \xF0\x9F\x98\x80", "Café 日本 \xF0\x9F\x98\x80"},
-      {"a\0b"s, "a\0b"s},
-      {"a\xFF" "b", "a" + r + "b"},
-      {"\xE2\x82", r + r},
-      {"\xE2\x82" "A", r + r + "A"},
-      {"\xC0\xAF", r + r},
-      {"\xED\xA0\x80", r + r + r},
-      {"\xF4\x90\x80\x80", r + r + r + r},
-      {"\xF8\x88\x80\x80\x80", r + r + r + r + r},
-      {"\xA9", r},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("text: \"" + c.text + "\"");
-    EXPECT_EQ(fw::ToValidUtf8(c.text), c.valid);
+    ASSERT_TRUE(fw::IsValidUtf8(text)) << code;
   }
 }
 

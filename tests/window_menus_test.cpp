@@ -68,7 +68,7 @@ TEST_F(WindowMenus, AContextualPressInEachMailFieldPopsUpTheEditMenu) {
     QTest::mousePress(field->Widget(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseRelease(field->Widget(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     ASSERT_EQ(desktop->popUps.size(), 1u) << field->Name();
-    EXPECT_EQ(desktop->popUps[0].get(), w->EditMenu().get());
+    EXPECT_EQ(desktop->popUps[0], w->EditMenu()->Text());
     // The handler returns false: the field goes on to take the press.
     EXPECT_TRUE(field->Widget()->hasFocus()) << field->Name();
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QThread>
 #include <QTimer>
 
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "framework/desktop.h"
+#include "framework/menu.h"
 #include "framework/runtime.h"
 
 namespace testsupport {
@@ -24,8 +27,8 @@ class ScriptedDesktop : public fw::Desktop {
   fw::ScreenArea screen{0, 0, 1280, 800};
   std::vector<std::filesystem::path> opened;
   std::vector<std::filesystem::path> revealed;
-  std::vector<std::shared_ptr<fw::MenuItem>> popUps;
-  std::shared_ptr<fw::MenuItem> popUpChoice;
+  std::vector<std::string> popUps;                 // the titles of the menus popped up
+  std::shared_ptr<fw::MenuItem> popUpChoice;        // chosen by its text; none: the menu is closed
   bool openSucceeds = true;
 
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
@@ -47,9 +50,23 @@ class ScriptedDesktop : public fw::Desktop {
     revealed.push_back(folder);
     return openSucceeds;
   }
-  std::shared_ptr<fw::MenuItem> PopUpMenu(const std::shared_ptr<fw::MenuItem>& menu) override {
-    popUps.push_back(menu);
-    return popUpChoice;
+  const QAction* PopUpMenu(QMenu& menu) override {
+    popUps.push_back(menu.title().toStdString());
+    return popUpChoice ? Find(menu, QString::fromStdString(popUpChoice->Text())) : nullptr;
+  }
+
+ private:
+  static const QAction* Find(const QMenu& menu, const QString& text) {
+    for (const QAction* action : menu.actions()) {
+      if (action->menu<QMenu*>() != nullptr) {
+        if (const QAction* below = Find(*action->menu<QMenu*>(), text)) {
+          return below;
+        }
+      } else if (action->text() == text) {
+        return action;
+      }
+    }
+    return nullptr;
   }
 };
 
