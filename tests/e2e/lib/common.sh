@@ -31,9 +31,10 @@ fail() {
 }
 
 # The X server picks a free display itself (-displayfd), so checks run side by side never share one.
-# E2E_SCREEN sets the screen size (default 1280x800).
+# E2E_SCREEN sets the screen size (default 1280x800). Now and then, on a crowded machine, the window
+# manager cannot open the display it was given and ends at once: it is started again.
 start_desktop() {
-  local fifo display=""
+  local fifo display="" wm tries
   fifo=$(mktemp -u)
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x800}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
@@ -42,10 +43,17 @@ start_desktop() {
   rm -f "$fifo"
   [ -n "$display" ] || fail "no X server could be started"
   export DISPLAY=":$display"
-  openbox >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
-  # The window manager is ready once it has claimed the screen.
-  wait_until "the window manager" wm_ready
+  for tries in 1 2 3 4 5; do
+    openbox >>"${out:-/tmp}/openbox.log" 2>&1 &
+    wm=$!
+    E2E_PIDS+=($wm)
+    # The window manager is ready once it has claimed the screen.
+    wm_ready_or_gone() { wm_ready || ended "$wm"; }
+    wait_until "the window manager" wm_ready_or_gone
+    wm_ready && return 0
+    sleep 0.5
+  done
+  fail "the window manager did not start in $tries tries (${out:-/tmp}/openbox.log)"
 }
 
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
