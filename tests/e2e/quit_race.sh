@@ -32,23 +32,30 @@ still_running_without_a_record() {
   [ ! -e "$db" ] || fail "$1: a settings database was written: x18 '$(record_value "$db" 18)', x7 '$(record_value "$db" 7)'"
 }
 
-edit_and_quit "${textName[@]}" key a b
+# Each step is repeated should its first click go astray; the state it waits for ends the wait at
+# once when the program has ended, which the check after it then reports.
+text_name_marked() { ended "$pid" || mark_shown "$window" "$MARK_TEXT_NAME"; }
+act_until edit_and_quit "${textName[@]}" key a b -- text_name_marked || fail "no mark beside the text copy's name"
 still_running_without_a_record "name 'ab'"
-wait_until "the mark beside the text copy's name" mark_shown "$window" "$MARK_TEXT_NAME"
 wait_quit_disabled "$window"
 screenshot "$out/quit-race-name.png"
 # "Quit" is disabled now: a click on it does nothing.
 xdotool mousemove --window "$window" "${quit[@]}" click 1
 still_running_without_a_record "a click on the disabled Quit"
 
-xdotool mousemove --window "$window" "${textName[@]}" click 1 key --clearmodifiers ctrl+a type "Renamed copy"
-wait_quit_enabled "$window"
-edit_and_quit "${maxDisplay[@]}" key BackSpace
+# Selects a field's text and types over it.
+retype() {
+  local x=$1 y=$2
+  shift 2
+  xdotool mousemove --window "$window" "$x" "$y" click 1 key --clearmodifiers ctrl+a type "$@"
+}
+act_until retype "${textName[@]}" "Renamed copy" -- quit_enabled "$window" || fail "\"Quit\" stayed disabled"
+quit_off_or_ended() { ended "$pid" || quit_disabled "$window"; }
+act_until edit_and_quit "${maxDisplay[@]}" key BackSpace -- quit_off_or_ended || fail "\"Quit\" stayed enabled"
 still_running_without_a_record "an emptied Max display"
-wait_quit_disabled "$window"
 screenshot "$out/quit-race-max.png"
 
-xdotool mousemove --window "$window" "${maxDisplay[@]}" click 1 type "42"
+act_until retype "${maxDisplay[@]}" 42 -- quit_enabled "$window" || fail "\"Quit\" stayed disabled"
 quit_and_wait "$window" "$pid"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the corrections, expected 0"
 [ "$(record_value "$db" 18)" = "Renamed copy" ] || fail "x18 is '$(record_value "$db" 18)'"

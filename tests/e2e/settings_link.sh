@@ -7,21 +7,21 @@ write_valid_legacy 100 120
 db="$data/Quillora/Settings.sqlite"
 target="$data/elsewhere/Settings.sqlite"
 
+# Starts the program, clicks "Quit" once it is enabled and waits until the program ends or shows its
+# message box.
 quit_once() {
   XDG_DATA_HOME="$data" "$program" >>"$out/settings_link.log" 2>&1 &
   pid=$!
   window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
   wait_quit_enabled "$window"
-  click_content "$window" 340 520
+  ended_or_message() { ended "$pid" || message_shown "$window"; }
+  click_until "$window" 340 520 ended_or_message || fail "the program neither ended nor showed a message"
 }
 
 ln -s "$target" "$db"
 quit_once
-message_box() {
-  message=$(xdotool search --onlyvisible --pid "$pid" --name "." 2>/dev/null | grep -vx "$window" | head -n 1 || true)
-  [ -n "$message" ]
-}
-wait_until "a message after a save through a dangling link" message_box
+message=$(xdotool search --onlyvisible --pid "$pid" --name "." 2>/dev/null | grep -vx "$window" | head -n 1 || true)
+[ -n "$message" ] || fail "no message after a save through a dangling link"
 screenshot "$out/settings-link-message.png"
 xdotool windowactivate --sync "$message" key --clearmodifiers Return 2>/dev/null || xdotool key Return
 wait_for_exit "$pid"

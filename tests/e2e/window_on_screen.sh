@@ -5,9 +5,6 @@
 source "$(dirname "$0")/lib/common.sh"
 begin_check "$@"
 
-# The window manager has framed the window.
-framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
-
 # Whether the window, frame included, and "Quit" lie inside the available area (the program moves it
 # there once it is framed); notes where it is in $placement.
 inside() {

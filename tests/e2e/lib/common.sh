@@ -216,20 +216,30 @@ mark_shown() {
 MARK_TEXT_NAME=20x22+582+110
 MARK_IMAGE_NAME=20x22+582+212
 
-# Clicks at a point of the window's content area until the command succeeds. A click that reaches a
-# window the window manager is still framing can be lost, so one without effect is repeated; a
-# repeated click queued behind a slow first one finds the program ended or behind a modal message.
-click_until() {
-  local window=$1 x=$2 y=$3 deadline=$((SECONDS + E2E_GUARD)) next=0
-  shift 3
+# Runs an action (the words before "--") until the state (the command after it) holds. On a crowded
+# machine a click that reaches a window the window manager is still placing can be lost, so an action
+# without effect after a few seconds is run again; an action repeated behind a slow first one finds
+# its work done already (the program ended, a modal message up, the field's text replaced again).
+# The state must not hold before the action has run.
+act_until() {
+  local action=() deadline=$((SECONDS + E2E_GUARD)) next=0
+  while [ "$1" != -- ]; do action+=("$1"); shift; done
+  shift
   until "$@"; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
     if [ "$SECONDS" -ge "$next" ]; then
-      click_content "$window" "$x" "$y" 2>/dev/null || true
+      "${action[@]}" 2>/dev/null || true
       next=$((SECONDS + 5))
     fi
     sleep 0.1
   done
+}
+
+# Clicks at a point of the window's content area until the command succeeds.
+click_until() {
+  local window=$1 x=$2 y=$3
+  shift 3
+  act_until click_content "$window" "$x" "$y" -- "$@"
 }
 
 ended() { ! kill -0 "$1" 2>/dev/null; }
@@ -282,8 +292,12 @@ open_preferences() {
   pid=$!
   window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
   wait_until "the Preferences window to be active" activate "$window"
+  wait_until "the Preferences window to be framed" framed "$window"
   wait_quit_enabled "$window"  # painted, and its checks pass
 }
+
+# The window manager has framed the window.
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
 
 activate() { timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null && [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
