@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/text.h"
 #include "framework/widget_support.h"
 
 namespace fw {
@@ -237,11 +238,24 @@ bool TextField::FilterEvent(QObject* watched, QEvent* event) {
   return false;
 }
 
-std::string TextField::Text() const { return FromQt(Require<QLineEdit>(Widget())->text()); }
+std::string TextField::Text() const {
+  std::string shown = FromQt(Require<QLineEdit>(Widget())->text());
+  if (!setBytes_.empty() && shown == shownForBytes_) {
+    return setBytes_;
+  }
+  return shown;
+}
 
 void TextField::SetText(const std::string& text) {
   auto* field = Require<QLineEdit>(Widget());
   const QString value = ToQt(text);
+  if (IsValidUtf8(text)) {
+    setBytes_.clear();
+    shownForBytes_.clear();
+  } else {
+    setBytes_ = text;
+    shownForBytes_ = FromQt(value);
+  }
   // Setting the text replaces it: the selection goes and the caret moves to the end, also for the
   // same text. Only when that would leave the field as it is does nothing change or repaint.
   if (field->text() == value && !field->hasSelectedText() && field->cursorPosition() == field->text().size()) {

@@ -51,6 +51,10 @@ class TextField : public RectControl {
   Color textColor_;
   std::string mask_;
   bool acceptTabs_ = false;
+  // Text set from code that is not UTF-8 (a path named in another encoding) and what the widget
+  // shows of it: while the widget still shows that, Text() gives the bytes back as they were set.
+  std::string setBytes_;
+  std::string shownForBytes_;
 };
 
 // True while a mouse press that asks for a contextual menu is being handled

@@ -106,6 +106,27 @@ TEST_F(ControlEventsTest, SettersFromCodeRaiseTheirEventEveryTime) {
   }
 }
 
+// A text that is not UTF-8 (a folder named in Latin-1) comes back from the field byte for byte while
+// the field shows it; once a person edits it, the field gives what it shows.
+TEST_F(ControlEventsTest, ATextFieldGivesBackTheBytesSetFromCode) {
+  std::shared_ptr<fw::TextField> field;
+  auto window = testsupport::MakeControlWindow(
+      [&](ControlWindow& w) { field = w.Add<fw::TextField>("Field", SetBytes().Bounds(20, 20, 200, 22)); });
+  const std::string latin1 = "/home/d\xE9/Desktop";
+  field->SetText(latin1);
+  EXPECT_EQ(field->Text(), latin1);
+  field->SetText("Caf\xC3\xA9");
+  EXPECT_EQ(field->Text(), "Caf\xC3\xA9");
+  field->SetText(latin1);
+  ShowAndWait(*window);
+  auto* edit = qobject_cast<QLineEdit*>(field->Widget());
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus();
+  edit->end(false);
+  QTest::keyClicks(edit, "x");
+  EXPECT_EQ(field->Text(), "/home/d\xEF\xBF\xBD/Desktopx");
+}
+
 TEST_F(ControlEventsTest, APopupMenuHasNoRowSelectedUntilOneIsChosen) {
   std::shared_ptr<fw::PopupMenu> menu;
   auto window = testsupport::MakeControlWindow(

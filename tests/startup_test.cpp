@@ -200,6 +200,10 @@ TEST_F(StartupRoad, FindsTheFileBelowAFolderWhoseNameIsNotUtf8) {
     EXPECT_EQ(App::Instance()->dFdr2->Path(), legacy);
     EXPECT_EQ(App::Instance()->MyText01, "100");
     EXPECT_EQ(App::Instance()->MyText02, "200");
+    if (std::string(c.variable) == "HOME") {
+      // No export folder stored: the field names the Desktop in that home, byte for byte.
+      EXPECT_EQ(WindowP::Instance()->DefaultFieldB1()->Text(), named + "/Desktop");
+    }
     App::Instance()->MyText01.clear();
     std::filesystem::remove_all(named);  // QTemporaryDir cannot remove a name that is not UTF-8
   }
