@@ -170,11 +170,9 @@ cpu_snapshot() {
 }
 
 # Waits until a file holds a first-paint line.
+painted_line() { grep -q '^painted_us=' "$1" 2>/dev/null; }
 wait_painted() {
-  for _ in $(seq 200); do
-    grep -q '^painted_us=' "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
+  poll painted_line "$1" && return 0
   echo "no first paint in $1; messages:" >&2
   cat "$log" >&2
   exit 1

@@ -237,45 +237,21 @@ void RectControl::SetInitialParent(const std::string& name) {
   Place();
 }
 
-void RectControl::SetTextFont(const std::string& name) {
-  if (name == fontName_) {
-    return;  // the constructor applied the font already
+// The constructor has applied the font already, so a part set to what it holds changes nothing.
+template <class T>
+void RectControl::SetFontPart(T& part, const T& value) {
+  if (value == part) {
+    return;
   }
-  fontName_ = name;
+  part = value;
   ApplyFont();
 }
 
-void RectControl::SetBold(bool value) {
-  if (value == bold_) {
-    return;  // the constructor applied the font already
-  }
-  bold_ = value;
-  ApplyFont();
-}
-
-void RectControl::SetItalic(bool value) {
-  if (value == italic_) {
-    return;  // the constructor applied the font already
-  }
-  italic_ = value;
-  ApplyFont();
-}
-
-void RectControl::SetUnderline(bool value) {
-  if (value == underline_) {
-    return;  // the constructor applied the font already
-  }
-  underline_ = value;
-  ApplyFont();
-}
-
-void RectControl::SetTextSize(float points) {
-  if (points == textSize_) {
-    return;  // the constructor applied the font already
-  }
-  textSize_ = points;
-  ApplyFont();
-}
+void RectControl::SetTextFont(const std::string& name) { SetFontPart(fontName_, name); }
+void RectControl::SetBold(bool value) { SetFontPart(bold_, value); }
+void RectControl::SetItalic(bool value) { SetFontPart(italic_, value); }
+void RectControl::SetUnderline(bool value) { SetFontPart(underline_, value); }
+void RectControl::SetTextSize(float points) { SetFontPart(textSize_, points); }
 
 void RectControl::ApplyFont() {
   if (!widgets_->widget) {

@@ -147,6 +147,10 @@ class RectControl : public Control {
   bool bold_ = false, italic_ = false, underline_ = false;
   float textSize_ = 0;
   int32_t textUnit_ = 0;
+
+  // Sets one part of the font and applies the font when it changed.
+  template <class T>
+  void SetFontPart(T& part, const T& value);
 };
 
 // Makes a new control of that class on behalf of the window (not yet constructed or registered).

@@ -14,7 +14,7 @@ run_and_quit() {
   local window=""
   XDG_DATA_HOME="$data" "$@" "$program" >>"$log" 2>&1 &
   local pid=$!
-  window=$(window_named "$pid" "^Preferences$") || fail "the Preferences window did not appear"
+  window=$(wait_for_window "$pid" "^Preferences$" any) || fail "the Preferences window did not appear"
   wait_quit_enabled "$window"
   # The program ends (stored, or killed), or a failed save waits in its message box: note it, and
   # dismiss it.

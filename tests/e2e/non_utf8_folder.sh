@@ -8,7 +8,7 @@ latin1="$data/d$(printf '\351')"
 write_legacy_cr "$latin1/Quillora/Preferences.txt" 100 120 "${VALID_LEGACY_REST[@]}"
 XDG_DATA_HOME="$latin1" HOME="$latin1" "$program" >"$out/non_utf8_folder.log" 2>&1 &
 pid=$!
-window=$(window_named "$pid" "^Preferences$") || fail "the Preferences window did not appear (a message box instead?)"
+window=$(wait_for_window "$pid" "^Preferences$" any) || fail "the Preferences window did not appear (a message box instead?)"
 quit_and_wait "$window" "$pid"
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE, expected 0"
 db="$latin1/Quillora/Settings.sqlite"

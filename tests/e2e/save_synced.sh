@@ -18,7 +18,7 @@ traced_save() {
     strace -f -qq -o "$trace" -e trace=openat,unlink,unlinkat,fsync,fdatasync "$program" >"$out/save_synced-$1.log" 2>&1 &
   local pid=$!
   # Under strace the pid is strace's: the window is found by its name (this check's display has no other).
-  window=$(window_named "$pid" "^Preferences$") || fail "$1: the Preferences window did not appear"
+  window=$(wait_for_window "$pid" "^Preferences$" any) || fail "$1: the Preferences window did not appear"
   quit_and_wait "$window" "$pid"
   [ "$EXIT_CODE" = 0 ] || fail "$1: exit code $EXIT_CODE, expected 0"
   [ "$(record_value "$db" 1)" = "$2" ] || fail "$1: the row was not stored"

@@ -74,35 +74,28 @@ wait_until() {
   poll "$@" || fail "waited ${E2E_GUARD}s for $what"
 }
 
-# Waits until the process has a visible window whose name matches; prints its id.
+# Waits for a visible window of the process whose name matches and prints its id; returns 1 when the
+# process ends first. With "any" as third argument, any window of this check's display will do: under
+# a tracer the pid is the tracer's.
 wait_for_window() {
-  local pid=$1 name=$2 seconds=${3:-$E2E_GUARD} id
-  for _ in $(seq $((seconds * 10))); do
-    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "$name" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
+  local pid=$1 name=$2 owner=(--pid "$1") id=""
+  [ "${3:-}" != any ] || owner=()
+  window_or_end() {
+    id=$(xdotool search --all --onlyvisible "${owner[@]}" --name "$name" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] || ended "$pid"
+  }
+  poll window_or_end && [ -n "$id" ] && echo "$id"
 }
 
-# Waits for the process (a child of this shell) to end and sets EXIT_CODE. Fails after the given seconds.
+# Waits for the process (a child of this shell) to end and sets EXIT_CODE.
 # Not to be called in a command substitution: only this shell can wait for its child.
 wait_for_exit() {
-  local pid=$1 seconds=${2:-$E2E_GUARD}
-  for _ in $(seq $((seconds * 10))); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      EXIT_CODE=0
-      wait "$pid" || EXIT_CODE=$?
-      return 0
-    fi
-    sleep 0.1
-  done
-  kill "$pid" 2>/dev/null || true
-  fail "the program did not end within ${seconds}s"
+  if ! poll ended "$1"; then
+    kill "$1" 2>/dev/null || true
+    fail "the program did not end within ${E2E_GUARD}s"
+  fi
+  EXIT_CODE=0
+  wait "$1" || EXIT_CODE=$?
 }
 
 screenshot() {
@@ -246,17 +239,6 @@ ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # A window other than the one given is on screen: the program's message box.
 message_shown() { xdotool search --onlyvisible --name "." 2>/dev/null | grep -vqx "$1"; }
-
-# Waits for a visible window of that name on this check's display and prints its id; returns 1 when
-# the process ends first. Under a tracer the pid is the tracer's, so the window is not searched by pid.
-window_named() {
-  local pid=$1 name=$2 id=""
-  named_window_or_end() {
-    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] || ended "$pid"
-  }
-  poll named_window_or_end && [ -n "$id" ] && echo "$id"
-}
 
 # Clicks "Quit" once it is enabled and waits for the program to end; sets EXIT_CODE. A message box in
 # place of the end fails the check at once.
