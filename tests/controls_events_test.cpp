@@ -510,6 +510,10 @@ TEST_F(ControlEventsTest, MaskAdmitsOnlyDigitsOnEveryWayOfEditing) {
 TEST_F(ControlEventsTest, ARepeatingTimerRaisesActionEveryPeriodOnTheRunLoop) {
   std::shared_ptr<fw::Timer> timer;
   Recorder action;
+  // The design's Mode starts the timer while the window is built, so the clock starts before that:
+  // a clock started later would give the first firing less than its period.
+  QElapsedTimer clock;
+  clock.start();
   auto window = testsupport::MakeControlWindow([&](ControlWindow& w) {
     timer = fw::New<fw::Timer>(w);
     timer->Constructor();
@@ -518,8 +522,6 @@ TEST_F(ControlEventsTest, ARepeatingTimerRaisesActionEveryPeriodOnTheRunLoop) {
     fw::AddHandler(*timer, fw::Timer::kAction, action.Handler());
   });
   EXPECT_EQ(action.count, 0);  // nothing runs without the run loop
-  QElapsedTimer clock;
-  clock.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return action.count >= 3; }, 60000));
   // A busy machine makes the firings later, never earlier: three take at least three periods, less
   // the few per cent by which Qt may fire a timer early.

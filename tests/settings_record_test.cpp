@@ -1,6 +1,9 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -92,6 +95,21 @@ std::string RowOf(int count, const std::string& value) {
     values += (column > 1 ? ", '" : "'") + value + "'";
   }
   return values;
+}
+
+// A guard against a hang only: each wait ends as soon as its state is reached.
+constexpr int kHangGuardMs = 60000;
+
+// Chooses a row of a pop-up menu as a person does: the list opened and the row clicked.
+void ChooseRow(QComboBox& menu, int row) {
+  menu.showPopup();
+  QAbstractItemView* list = menu.view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window(), kHangGuardMs));
+  const QModelIndex index = list->model()->index(row, 0);
+  ASSERT_TRUE(index.isValid()) << "no row " << row;
+  list->scrollTo(index);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !list->window()->isVisible(); }, kHangGuardMs));
 }
 
 // Opens the program on a legacy file; "Quit" then stores the window's values.
@@ -477,13 +495,7 @@ TEST_F(SettingsRecord, UncheckingWindowOpacityStoresFullOpacityAgain) {
   ASSERT_TRUE(menu != nullptr && box != nullptr);
   ASSERT_TRUE(menu->isVisible() && menu->isEnabled());
 
-  menu->showPopup();
-  QAbstractItemView* list = menu->view();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-  const QModelIndex fifty = list->model()->index(menu->findText("50 %"), 0);
-  ASSERT_TRUE(fifty.isValid());
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(fifty).center());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !list->window()->isVisible(); }));
+  ChooseRow(*menu, menu->findText("50 %"));
   EXPECT_EQ(menu->currentText(), "50 %");
   EXPECT_EQ(w->TransFieldA1()->Text(), "50");
 
@@ -499,6 +511,45 @@ TEST_F(SettingsRecord, UncheckingWindowOpacityStoresFullOpacityAgain) {
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0][10], "0") << "x11, \"Window opacity\"";
   EXPECT_EQ(stored[0][11], "100") << "x12, the opacity";
+}
+
+// The export format as a person chooses it, row by row of the pop-up menu on the "Export" page:
+// each choice reaches the field that the checks read and "Quit" stores. "- Choose one -" clears
+// the format, and "Quit" goes off until a format is chosen again.
+TEST_F(SettingsRecord, EachFormatChosenReachesItsFieldAndGatesQuit) {
+  auto w = WindowP::Instance();
+  auto* tabs = qobject_cast<QTabWidget*>(w->TabPanel1()->Widget());
+  auto* menu = qobject_cast<QComboBox*>(w->PopupMenuB1()->Widget());
+  auto* quit = qobject_cast<QPushButton*>(w->CloseButton1()->Widget());
+  ASSERT_TRUE(tabs != nullptr && menu != nullptr && quit != nullptr);
+  int exportPage = 0;
+  while (exportPage < tabs->count() && tabs->tabText(exportPage) != "Export") {
+    ++exportPage;
+  }
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(exportPage).center());
+  ASSERT_TRUE(menu->isVisible()) << "the \"Export\" page is not shown";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quit->isEnabled(); }, kHangGuardMs)) << "the file's values pass";
+  const auto waitForQuit = [&](bool enabled) {
+    return QTest::qWaitFor([&] { return quit->isEnabled() == enabled; }, kHangGuardMs);
+  };
+  for (int row = 1; row < menu->count(); ++row) {
+    SCOPED_TRACE("row " + std::to_string(row) + ", \"" + menu->itemText(row).toStdString() + "\"");
+    ChooseRow(*menu, 0);
+    EXPECT_EQ(w->FormatFieldB1()->Text(), "0");
+    EXPECT_TRUE(waitForQuit(false)) << "\"Quit\" stays enabled with no format chosen";
+    ChooseRow(*menu, row);
+    EXPECT_EQ(menu->currentIndex(), row);
+    EXPECT_EQ(w->FormatFieldB1()->Text(), std::to_string(row));
+    EXPECT_TRUE(waitForQuit(true)) << "\"Quit\" stays disabled with a format chosen";
+  }
+
+  // Clicked, "Quit" stores the last choice.
+  QTest::mouseClick(quit, Qt::LeftButton);
+  EXPECT_TRUE(fw::QuitRequested());
+  EXPECT_EQ(fw::ExitStatus(), 0);
+  const auto rows = StoredRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][9], std::to_string(menu->count() - 1)) << "x10, the export format";
 }
 
 // One flag on and every other off, for each flag of the file: only its check box, its companion
