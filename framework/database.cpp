@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -22,6 +23,7 @@ struct Connection {
   sqlite3* handle = nullptr;
   int32_t errorCode = SQLITE_OK;
   std::string errorMessage;
+  bool committedNotSynced = false;
 
   Connection() = default;
   Connection(const Connection&) = delete;
@@ -37,6 +39,7 @@ struct Connection {
   void ClearError() {
     errorCode = SQLITE_OK;
     errorMessage.clear();
+    committedNotSynced = false;
   }
   bool Fail(int32_t code, std::string message) {
     errorCode = code;
@@ -235,17 +238,23 @@ int FirstUnhiddenRowid(sqlite3_stmt* selectAll, int columns) {
 // Makes the folder's entries durable, so that a file just created there survives a power cut.
 // A folder that cannot be opened for reading cannot be synced and is passed over, as SQLite does;
 // only a failed sync is an error (errno tells it).
-bool SyncFolderOf(const std::filesystem::path& file) {
+// The folder that was synced is read from the very descriptor that was synced.
+bool SyncFolderOf(const std::filesystem::path& file, std::optional<FileIdentity>& synced) {
+  synced.reset();
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) {
     return true;
   }
-  const bool synced = ::fsync(descriptor) == 0;
+  const bool ok = ::fsync(descriptor) == 0;
   const int error = errno;
+  struct stat status {};
+  if (ok && ::fstat(descriptor, &status) == 0) {
+    synced = FileIdentity{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
+  }
   ::close(descriptor);
   errno = error;
-  return synced;
+  return ok;
 }
 
 }  // namespace
@@ -264,6 +273,7 @@ bool EmbeddedSQLDatabase::CreateDatabase() { return Open(true); }
 
 bool EmbeddedSQLDatabase::CreateNewDatabase() {
   Close();
+  syncedFolder_.reset();
   Connection& connection = *connection_;
   connection.ClearError();
   if (file_.empty()) {
@@ -276,7 +286,7 @@ bool EmbeddedSQLDatabase::CreateNewDatabase() {
     return connection.Fail(error == EEXIST ? SQLITE_CANTOPEN : SQLITE_IOERR,
                             std::string("The database file cannot be created: ") + std::strerror(error));
   }
-  const bool synced = SyncFolderOf(file_);
+  const bool synced = SyncFolderOf(file_, syncedFolder_);
   const int error = errno;
   ::close(descriptor);
   if (!synced) {
@@ -287,6 +297,7 @@ bool EmbeddedSQLDatabase::CreateNewDatabase() {
   if (Open(false)) {
     return true;
   }
+  syncedFolder_.reset();
   ::unlink(file_.c_str());
   return false;
 }
@@ -421,8 +432,21 @@ Ref<RecordSet> EmbeddedSQLDatabase::SQLSelect(std::string_view query) {
 
 bool EmbeddedSQLDatabase::Commit() {
   Connection& connection = *connection_;
-  return connection.Begin() && (!connection.InTransaction() || Run(connection, "COMMIT"));
+  if (!connection.Begin()) {
+    return false;
+  }
+  if (!connection.InTransaction() || Run(connection, "COMMIT")) {
+    return true;
+  }
+  // Removing the journal is what commits; a failure of the folder sync after it leaves the
+  // changes in the file with the transaction ended.
+  connection.committedNotSynced = connection.errorCode == SQLITE_IOERR_DIR_FSYNC && !connection.InTransaction();
+  return false;
 }
+
+bool EmbeddedSQLDatabase::CommittedButNotSynced() const { return connection_->committedNotSynced; }
+
+std::optional<FileIdentity> EmbeddedSQLDatabase::SyncedFolder() const { return syncedFolder_; }
 
 bool EmbeddedSQLDatabase::Rollback() {
   Connection& connection = *connection_;

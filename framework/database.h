@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,13 @@ struct Connection;
 }
 
 class RecordSet;
+
+// A file's identity on its file system: the device and the inode number.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
 
 // An embedded SQL database in one file, over SQLite (rollback journal, synchronous=EXTRA: a commit
 // that has returned has also made the journal's removal durable; a 2 second wait when another
@@ -50,6 +58,10 @@ class EmbeddedSQLDatabase {
   // or not), so that a failure can safely remove the file; a new file that cannot be synced or
   // opened is removed again.
   bool CreateNewDatabase();
+  // The folder whose entries the latest CreateNewDatabase synced, as the synced descriptor names
+  // it; none when that folder could not be opened for reading (it is then passed over, as SQLite
+  // passes it over after removing a journal) or the creation failed.
+  std::optional<FileIdentity> SyncedFolder() const;
   bool IsConnected() const;
 
   // Runs every statement of the text in turn (meant for the schema and for fixed statements).
@@ -67,8 +79,12 @@ class EmbeddedSQLDatabase {
   Ref<RecordSet> SQLSelect(std::string_view query);
 
   // Ends the transaction that Edit began. Both succeed, doing nothing, when none is open.
-  // A failed Commit leaves the transaction open, to be retried or rolled back.
+  // A failed Commit leaves the transaction open, to be retried or rolled back, but for one case:
+  // when only the sync of the folder after the journal's removal failed (SQLITE_IOERR_DIR_FSYNC),
+  // the transaction has ended and its changes are in the file, though they may not survive a
+  // power cut. CommittedButNotSynced() tells that case, until the next operation.
   bool Commit();
+  bool CommittedButNotSynced() const;
   bool Rollback();
 
   // Closes the connection, rolling back an uncommitted transaction. Harmless when closed already;
@@ -84,6 +100,7 @@ class EmbeddedSQLDatabase {
 
   std::filesystem::path file_;
   std::shared_ptr<detail::Connection> connection_;
+  std::optional<FileIdentity> syncedFolder_;
 };
 
 // One column of a record set's current row. Text is UTF-8; NULL reads as the empty text.

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr const char* kWriteFailed = "An error has occured";
+constexpr const char* kStoredNotSynced =
+    "The preferences were stored, but the disk did not confirm the write: they may not survive a power cut.";
 constexpr int kColumns = 40;
 
 // The field whose trimmed text each column stores, from the rows of prefs_window/legacy_lines.def;
@@ -82,12 +84,12 @@ bool PrepareSchema(fw::EmbeddedSQLDatabase& db) {
 
 }  // namespace
 
-bool WindowP::RecordSettings() {
+WindowP::SaveOutcome WindowP::RecordSettings() {
   fw::Ref<fw::EmbeddedSQLDatabase> db = PrefsHost::Instance()->SettingsDatabase();
   fw::Ref<fw::RecordSet> rs = db->SQLSelect("SELECT * FROM Prefs");
   if (!rs) {
     fw::MsgBox(kWriteFailed);
-    return false;
+    return SaveOutcome::Failed;
   }
   bool written = rs->Edit();
   for (int column = 1; written && column <= kColumns; ++column) {
@@ -100,14 +102,17 @@ bool WindowP::RecordSettings() {
     field->SetStringValue(source != nullptr ? fw::Trim((this->*source)()->Text()) : std::string());
   }
   written = written && rs->Update() && db->Commit();
-  if (!written) {
+  const SaveOutcome outcome = written                        ? SaveOutcome::Stored
+                              : db->CommittedButNotSynced() ? SaveOutcome::StoredNotSynced
+                                                            : SaveOutcome::Failed;
+  if (outcome == SaveOutcome::Failed) {
     db->Rollback();
   }
   rs->Close();
-  if (!written) {
-    fw::MsgBox(kWriteFailed);
+  if (outcome != SaveOutcome::Stored) {
+    fw::MsgBox(outcome == SaveOutcome::StoredNotSynced ? kStoredNotSynced : kWriteFailed);
   }
-  return written;
+  return outcome;
 }
 
 void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
@@ -129,11 +134,11 @@ void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
   // anything, a dangling link included, is at the path already, and the file there is opened instead.
   const bool created = db->CreateNewDatabase();
   const bool opened = created || db->Connect();
-  bool stored = false;
+  SaveOutcome outcome = SaveOutcome::Failed;
   // The set-up and the write form one transaction, so a failed write leaves no new table or row.
   if (opened && db->SQLExecute("BEGIN IMMEDIATE") && PrepareSchema(*db)) {
     host->SettingsDatabase() = db;
-    stored = RecordSettings();
+    outcome = RecordSettings();
   } else {
     db->Rollback();
     fw::MsgBox(kWriteFailed);
@@ -141,8 +146,10 @@ void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
   db->Close();
   host->SettingsDatabase().reset();
   std::error_code error;
-  if (!stored && created && std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular) {
+  // A file that holds the values is kept, synced or not.
+  if (outcome == SaveOutcome::Failed && created &&
+      std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular) {
     std::filesystem::remove(path, error);
   }
-  fw::Quit(stored ? 0 : 1);
+  fw::Quit(outcome == SaveOutcome::Stored ? 0 : 1);
 }

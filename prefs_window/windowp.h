@@ -100,9 +100,12 @@ class WindowP : public fw::Window {
 
   void Event_EnableMenuItems() override;
 
-  // Stores the window's values as the row of Prefs in the host's settings database; false (after its
-  // message) when that failed.
-  bool RecordSettings();
+  // How a save ended. StoredNotSynced: the values are in the file, but the folder sync after the
+  // write failed, so they may not survive a power cut.
+  enum class SaveOutcome { Stored, StoredNotSynced, Failed };
+  // Stores the window's values as the row of Prefs in the host's settings database; any outcome
+  // but Stored comes with its message.
+  SaveOutcome RecordSettings();
 
  private:
   // Tests look at the private state through this.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 
 #include "framework/database.h"
 #include "framework/errors.h"
+#include "support/folder_sync_vfs.h"
 
 namespace {
 
@@ -87,6 +89,13 @@ class RawConnection {
  private:
   sqlite3* handle_ = nullptr;
 };
+
+// The file system's identity of a file or folder, as the database reports the folder it synced.
+fw::FileIdentity IdentityOf(const fs::path& path) {
+  struct stat status {};
+  EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+  return {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
+}
 
 std::string Cell(int row, int column) { return "r" + std::to_string(row) + "c" + std::to_string(column); }
 
@@ -248,6 +257,10 @@ TEST(DatabaseOpen, CreateNewMakesOnlyANewFile) {
     EmbeddedSQLDatabase db;
     db.SetDatabaseFile(file);
     ASSERT_TRUE(db.CreateNewDatabase()) << db.ErrorMessage();
+    // The new entry is made durable in the file's own folder.
+    ASSERT_TRUE(db.SyncedFolder().has_value());
+    EXPECT_EQ(*db.SyncedFolder(), IdentityOf(folder.Path()));
+    EXPECT_NE(*db.SyncedFolder(), IdentityOf(file));
     EXPECT_TRUE(db.SQLExecute("CREATE TABLE T(a)"));
   }
   struct Case {
@@ -273,6 +286,7 @@ TEST(DatabaseOpen, CreateNewMakesOnlyANewFile) {
     EXPECT_FALSE(db.CreateNewDatabase());
     EXPECT_TRUE(db.Error());
     EXPECT_FALSE(db.IsConnected());
+    EXPECT_FALSE(db.SyncedFolder().has_value());
     EXPECT_EQ(fs::symlink_status(at).type(), type);
     if (type == fs::file_type::regular) {
       EXPECT_EQ(fs::file_size(at), size);
@@ -291,12 +305,40 @@ TEST(DatabaseOpen, WithoutAFileFails) {
 }
 
 // The rollback journal shows in the kill test, which finds the journal file left behind.
-// EXTRA (3): a commit also syncs the folder once the journal is removed (tests/e2e/save_synced.sh).
+// EXTRA (3): a commit also syncs the folder once the journal is removed (tests/e2e/save_synced.sh
+// sees the system calls).
 TEST_F(DatabaseTest, ConnectionSyncsTheJournalsRemoval) {
+  testsupport::FolderSyncVfs files;
   auto db = Open();
   auto synchronous = db->SQLSelect("PRAGMA synchronous");
   ASSERT_NE(synchronous, nullptr) << db->ErrorMessage();
   EXPECT_EQ(synchronous->Field("synchronous")->StringValue(), "3");
+
+  auto rs = db->SQLSelect("SELECT * FROM Prefs");
+  ASSERT_NE(rs, nullptr) << db->ErrorMessage();
+  ASSERT_TRUE(AllSucceeded(WriteFirstRow(*db, *rs, "new"))) << db->ErrorMessage();
+  EXPECT_EQ(files.removedWithFolderSync, std::vector<std::string>{file_.string() + "-journal"});
+}
+
+// Removing the journal commits; when only the folder sync after it fails, the row is in the file
+// and the database says so, rather than reporting a write that can be rolled back.
+TEST_F(DatabaseTest, ACommitWhoseLastFolderSyncFailsHasStoredTheRow) {
+  testsupport::FolderSyncVfs files;
+  files.failFolderSync = true;
+  auto db = Open();
+  auto rs = db->SQLSelect("SELECT * FROM Prefs");
+  ASSERT_NE(rs, nullptr) << db->ErrorMessage();
+  WriteOutcome outcome = WriteFirstRow(*db, *rs, "new");
+  EXPECT_TRUE(outcome.edit.ok && outcome.update.ok);
+  EXPECT_FALSE(outcome.commit.ok);
+  EXPECT_EQ(outcome.commit.code, SQLITE_IOERR_DIR_FSYNC);
+  EXPECT_TRUE(db->CommittedButNotSynced());
+  EXPECT_FALSE(fs::exists(file_.string() + "-journal"));
+
+  EXPECT_TRUE(db->Rollback()) << db->ErrorMessage();
+  EXPECT_FALSE(db->CommittedButNotSynced()) << "it tells of the latest operation only";
+  db->Close();
+  EXPECT_EQ(PrefsRows(), FixtureRowsWithX1("new"));
 }
 
 // ---- Selecting ----
@@ -668,6 +710,7 @@ TEST_P(DatabaseLockTest, WriteFailsAndRollbackKeepsTheRow) {
   auto started = std::chrono::steady_clock::now();
   WriteOutcome outcome = WriteFirstRow(*db, *rs, "new");
   auto waited = std::chrono::steady_clock::now() - started;
+  EXPECT_FALSE(db->CommittedButNotSynced());
   EXPECT_EQ(outcome.edit.ok, c.failing != Step::Edit);
   EXPECT_EQ(outcome.update.ok, c.failing == Step::Commit);
   EXPECT_FALSE(outcome.commit.ok && c.failing == Step::Commit);

@@ -14,11 +14,14 @@
 #include "app/app.h"
 #include "framework/desktop.h"
 #include "prefs_window/windowp.h"
+#include "support/folder_sync_vfs.h"
 #include "support/startup_fixture.h"
 
 namespace {
 
 constexpr const char* kWriteFailed = "An error has occured";
+constexpr const char* kStoredNotSynced =
+    "The preferences were stored, but the disk did not confirm the write: they may not survive a power cut.";
 
 // A legacy file whose values pass every entry check, with carriage-return line endings. Every
 // text differs from every other, so a line or column read in the place of another shows; the
@@ -253,6 +256,34 @@ INSTANTIATE_TEST_SUITE_P(
                          sql.Exec("INSERT INTO Prefs VALUES (" + RowOf(40, "kept") + ")");
                        }}),
     [](const ::testing::TestParamInfo<BrokenDatabase>& param) { return std::string(param.param.name); });
+
+// The last step of a save, the folder sync after the journal's removal, fails: the row is in the
+// file (a new file included, which is kept), and the person is told that it is stored but may not
+// survive a power cut; the exit code still says that something went wrong.
+TEST_F(SettingsRecord, AFailedLastSyncSaysTheValuesAreStoredButMayNotSurvive) {
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "over the row of an existing file" : "a first save");
+    if (existing) {
+      Sql sql(Database());
+      sql.Exec("CREATE TABLE Prefs (" + ColumnsDefinition(40) + ")");
+      sql.Exec("INSERT INTO Prefs VALUES (" + RowOf(40, "old") + ")");
+    }
+    testsupport::FolderSyncVfs files;
+    files.failFolderSync = true;
+    desktop->messages.clear();
+    PressQuit();
+    EXPECT_EQ(files.removedWithFolderSync, std::vector<std::string>{Database().string() + "-journal"});
+    EXPECT_EQ(desktop->messages, std::vector<std::string>{kStoredNotSynced});
+    EXPECT_TRUE(fw::QuitRequested());
+    EXPECT_EQ(fw::ExitStatus(), 1);
+    ASSERT_TRUE(std::filesystem::exists(Database()));
+    const auto rows = StoredRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "100");
+    EXPECT_EQ(rows[0][18], "Image copy");
+    std::filesystem::remove(Database());
+  }
+}
 
 // A Prefs made by another program whose column x17 ("Subject:") has a type: every column is written
 // as text, so a value that the column's type would turn into a number is not stored at all (the
