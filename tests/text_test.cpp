@@ -4,6 +4,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <numeric>
 #include <set>
@@ -70,9 +72,19 @@ TEST(Val, DoesNotFollowTheProcessLocale) {
       break;
     }
   }
+  // None installed: one is made from the system's locale sources (Debian's "locales", which the
+  // set-up installs) into a folder of the test's own, which LOCPATH points to.
+  const std::string ownLocales = testing::TempDir() + "quillora-locales";
   if (chosen == nullptr) {
-    GTEST_SKIP() << "no locale with a decimal comma installed";
+    std::error_code ignored;
+    std::filesystem::create_directories(ownLocales, ignored);
+    if (std::system(("localedef -i de_DE -f UTF-8 '" + ownLocales + "/de_DE.UTF-8' >/dev/null 2>&1").c_str()) == 0) {
+      setenv("LOCPATH", ownLocales.c_str(), 1);
+      chosen = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    }
   }
+  ASSERT_NE(chosen, nullptr) << "no locale with a decimal comma, and none could be made with localedef";
+  ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
   const double dot = fw::Val("1.5");
   const double comma = fw::Val("1,5");
   std::setlocale(LC_NUMERIC, previous.c_str());
