@@ -46,7 +46,7 @@ namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QStringList Items(const std::vector<std::string_view>& items) {
+QStringList Items(const DesignItems& items) {
   QStringList list;
   for (std::string_view item : items) {
     list << Q(item);

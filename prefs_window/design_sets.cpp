@@ -10,6 +10,10 @@ using Value = fw::PropertyValue;
 
 constexpr fw::Color kWhite{0xFF, 0xFF, 0xFF};
 
+std::string JoinedItems(const ControlDesign& d) {
+  return fw::JoinList(std::vector<std::string_view>(d.items.begin(), d.items.end()));
+}
+
 // Where each entry of a control set takes its value from: the object's own design row, or the
 // value that every set carrying the entry shares.
 struct CatalogueEntry {
@@ -39,8 +43,8 @@ const std::vector<CatalogueEntry>& Catalogue() {
       {"HelpTag", [](const ControlDesign& d) -> Value { return std::string(d.helpTag); }},
       {"Caption", [](const ControlDesign& d) -> Value { return std::string(d.text); }},
       {"Text", [](const ControlDesign& d) -> Value { return std::string(d.text); }},
-      {"TabDefinition", [](const ControlDesign& d) -> Value { return fw::JoinList(d.items); }},
-      {"InitialValue", [](const ControlDesign& d) -> Value { return fw::JoinList(d.items); }},
+      {"TabDefinition", [](const ControlDesign& d) -> Value { return JoinedItems(d); }},
+      {"InitialValue", [](const ControlDesign& d) -> Value { return JoinedItems(d); }},
       {"UseFocusRing", [](const ControlDesign& d) -> Value { return d.useFocusRing; }},
       {"Alignment", [](const ControlDesign& d) -> Value { return d.alignment; }},
       {"TextAlign", [](const ControlDesign& d) -> Value { return d.alignment; }},

@@ -1,20 +1,9 @@
 #include "prefs_window/design_tables.h"
 
-namespace {
-constexpr fw::Color kMarkRed{0xCC, 0x00, 0x00};
-constexpr fw::Color kMailPink{0xFF, 0x00, 0x80};
-}  // namespace
+#include <iterator>
 
-// The rows of the control table that have a design of their own: every control object but the
-// timers.
 const std::vector<ControlDesign>& ControlDesigns() {
-  static const std::vector<ControlDesign> designs = {
-#define CONTROL(Name, Kind, Events, ...) {.name = #Name, .kind = ControlKind::Kind, __VA_ARGS__},
-#define ARRAY(Name, Kind)
-#define MEMBER(Name, Kind, Index, Events, ...) {.name = #Name, .kind = ControlKind::Kind, .index = Index, __VA_ARGS__},
-#define TIMER(Name, Events)
-#include "prefs_window/windowp_controls.def"
-  };
+  static const std::vector<ControlDesign> designs(std::begin(control_rows::kAll), std::end(control_rows::kAll));
   return designs;
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +36,30 @@ enum class ControlKind {
 // A control's rectangle, in window coordinates.
 using Bounds = fw::Rect;
 
+// A control's items (the tab panel's pages, a pop-up menu's rows), held in place rather than on the
+// heap so that a row of the control table is a constant, which the compiler can search.
+class DesignItems {
+ public:
+  static constexpr size_t kMost = 16;
+
+  constexpr DesignItems() = default;
+  constexpr DesignItems(std::initializer_list<std::string_view> items) : count_(items.size()) {
+    if (items.size() > kMost) {
+      throw std::length_error("a row of windowp_controls.def has more items than DesignItems::kMost");
+    }
+    std::copy(items.begin(), items.end(), items_.begin());
+  }
+
+  constexpr const std::string_view* begin() const { return items_.data(); }
+  constexpr const std::string_view* end() const { return items_.data() + count_; }
+  constexpr size_t size() const { return count_; }
+  constexpr bool empty() const { return count_ == 0; }
+
+ private:
+  std::array<std::string_view, kMost> items_{};
+  size_t count_ = 0;
+};
+
 // One control object's own design values; every value not named here is the one that all
 // controls of its kind share (design_sets.cpp).
 struct ControlDesign {
@@ -42,7 +71,7 @@ struct ControlDesign {
   Bounds bounds{};                         // window coordinates
   int32_t tabIndex = 0;
   std::string_view text{};                 // Caption, or a label's Text
-  std::vector<std::string_view> items{};   // the tab panel's pages, a pop-up menu's rows
+  DesignItems items{};                     // the tab panel's pages, a pop-up menu's rows
   bool visible = true;
   bool enabled = true;
   bool tabStop = false;
@@ -56,6 +85,39 @@ struct ControlDesign {
   bool lockBottom = false;
   std::optional<float> textSize{};         // points; none: the framework's default size stays
 };
+
+// The rows of the control table with a design of their own (every control object but the timers),
+// as constants.
+namespace control_rows {
+
+inline constexpr fw::Color kMarkRed{0xCC, 0x00, 0x00};
+inline constexpr fw::Color kMailPink{0xFF, 0x00, 0x80};
+
+inline constexpr ControlDesign kAll[] = {
+#define CONTROL(Name, Kind, Events, ...) {.name = #Name, .kind = ControlKind::Kind, __VA_ARGS__},
+#define ARRAY(Name, Kind)
+#define MEMBER(Name, Kind, Index, Events, ...) {.name = #Name, .kind = ControlKind::Kind, .index = Index, __VA_ARGS__},
+#define TIMER(Name, Events)
+#include "prefs_window/windowp_controls.def"
+};
+
+}  // namespace control_rows
+
+// The row of an item in the items of the control of that name, counted from 0; -1 when the control
+// has no such item.
+constexpr int32_t ItemRow(std::string_view control, std::string_view item) {
+  for (const ControlDesign& design : control_rows::kAll) {
+    if (design.name == control) {
+      for (int32_t row = 0; const std::string_view each : design.items) {
+        if (each == item) {
+          return row;
+        }
+        ++row;
+      }
+    }
+  }
+  return -1;
+}
 
 // The control objects of the Preferences window other than its timers, in creation order.
 const std::vector<ControlDesign>& ControlDesigns();

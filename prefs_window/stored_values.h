@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/text.h"
+#include "prefs_window/design_tables.h"
 
 // How the window's fields hold the values that are stored: shared by the import, the handlers and
 // the checks, so that each reads them one way.
@@ -27,9 +28,12 @@ inline int32_t OpacityRowOfPercent(std::string_view percent) {
   return -1;
 }
 
+// The pop-up menus' rows, found by their items in the control table (windowp_controls.def).
 // The export format pop-up menu: "- Choose one -", then the formats up to "TIFF"; "PNG" is taken
 // when none is stored.
-inline constexpr int32_t kFormatRowLast = 9;  // "TIFF"
-inline constexpr int32_t kFormatRowPng = 6;
+inline constexpr int32_t kFormatRowLast = ItemRow("PopupMenuB1", "TIFF");
+inline constexpr int32_t kFormatRowPng = ItemRow("PopupMenuB1", "PNG");
 // The image type pop-up menu: "PNG" is taken when the stored type is none of its three.
-inline constexpr int32_t kImageTypeRowPng = 3;
+inline constexpr int32_t kImageTypeRowPng = ItemRow("PopupMenuA2", "PNG");
+static_assert(kFormatRowLast > 0 && kFormatRowPng > 0 && kImageTypeRowPng > 0,
+              "windowp_controls.def: a pop-up menu lacks an item that the stored values name");

@@ -26,7 +26,6 @@ class FolderButtons : public StartupFixture {
     backupFolder = fs::path(dataFolder.path().toStdString()) / "backups";
     fs::create_directories(exportFolder);
     fs::create_directories(backupFolder);
-    std::string legacy(29, '\r');
     WriteLegacyFile(std::string(3, '\r') + exportFolder.string() + std::string(17, '\r') + backupFolder.string() +
                     std::string(9, '\r'));
     App::Instance()->Event_Open();

@@ -294,7 +294,47 @@ TEST_F(CatchFileUrls, OpenItemHandsTheDesktopAFileUrlOfExactlyThatPath) {
   }
 }
 
-TEST_F(CatchFileUrls, RevealFolderWithoutASessionBusOpensTheFolder) {
+// Qt makes the session bus once a process, from the address in the environment at its first use,
+// and keeps it to the end. A test that needs a bus of its own, or none, so runs alone in a fresh
+// process of the test program: what ran before it in this process cannot decide which bus it gets,
+// and the address it sets goes with that process.
+class OwnSessionBus : public CatchFileUrls {
+ protected:
+  void SetUp() override {
+    CatchFileUrls::SetUp();
+    if (!InOwnProcess()) {
+      RunAlone();
+    }
+  }
+
+  // In the process that ran the test alone, whose result it has taken: the body has nothing to do.
+  static bool RanAlone() { return !InOwnProcess(); }
+
+ private:
+  static constexpr const char* kOwnProcess = "QUILLORA_TEST_OWN_PROCESS";
+
+  static bool InOwnProcess() { return qEnvironmentVariableIsSet(kOwnProcess); }
+
+  static void RunAlone() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kOwnProcess, "1");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    ASSERT_TRUE(child.waitForFinished(60000)) << "the test did not end alone";
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.constData();
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    // It ran exactly this test, and passed.
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.constData();
+  }
+};
+
+TEST_F(OwnSessionBus, RevealFolderWithoutASessionBusOpensTheFolder) {
+  if (RanAlone()) return;
   // A bus address that leads nowhere: the file manager cannot be asked, so nothing waits for it.
   qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quiet-bus");
   ASSERT_FALSE(QDBusConnection::sessionBus().isConnected());
@@ -314,12 +354,15 @@ class FakeFileManager : public QObject {
   void ShowItems(const QStringList& uris, const QString& /*startupId*/) { shownItems.push_back(uris); }
 };
 
-class PrivateSessionBus : public CatchFileUrls {
+class PrivateSessionBus : public OwnSessionBus {
  protected:
   void SetUp() override {
-    CatchFileUrls::SetUp();
     if (QStandardPaths::findExecutable("dbus-daemon").isEmpty()) {
       GTEST_SKIP() << "dbus-daemon is not installed";
+    }
+    OwnSessionBus::SetUp();
+    if (RanAlone() || HasFailure()) {
+      return;
     }
     daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
     ASSERT_TRUE(daemon.waitForStarted(5000));
@@ -332,16 +375,19 @@ class PrivateSessionBus : public CatchFileUrls {
     ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
   }
   void TearDown() override {
-    QDBusConnection::sessionBus().unregisterService("org.freedesktop.FileManager1");
-    QDBusConnection::sessionBus().unregisterObject("/org/freedesktop/FileManager1");
-    daemon.kill();
-    daemon.waitForFinished(5000);
-    CatchFileUrls::TearDown();
+    if (daemon.state() != QProcess::NotRunning) {
+      QDBusConnection::sessionBus().unregisterService("org.freedesktop.FileManager1");
+      QDBusConnection::sessionBus().unregisterObject("/org/freedesktop/FileManager1");
+      daemon.kill();
+      daemon.waitForFinished(5000);
+    }
+    OwnSessionBus::TearDown();
   }
   QProcess daemon;
 };
 
 TEST_F(PrivateSessionBus, RevealFolderAsksTheFileManagerToSelectTheFolder) {
+  if (RanAlone()) return;
   FakeFileManager fileManager;
   auto bus = QDBusConnection::sessionBus();
   ASSERT_TRUE(bus.registerObject("/org/freedesktop/FileManager1", &fileManager, QDBusConnection::ExportAllSlots));
@@ -354,6 +400,7 @@ TEST_F(PrivateSessionBus, RevealFolderAsksTheFileManagerToSelectTheFolder) {
 }
 
 TEST_F(PrivateSessionBus, RevealFolderOpensTheFolderWhenNoFileManagerAnswers) {
+  if (RanAlone()) return;
   EXPECT_TRUE(fw::QtDesktop().RevealFolder("/tmp/shown folder"));
   ASSERT_EQ(catcher.urls.size(), 1u);
   EXPECT_EQ(catcher.urls.front().toLocalFile().toStdString(), "/tmp/shown folder");

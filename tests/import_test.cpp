@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "framework/folderitem.h"
+#include "prefs_window/legacy_lines.h"
 #include "prefs_window/windowp.h"
 #include "support/startup_fixture.h"
 
@@ -10,7 +11,7 @@ namespace {
 // A legacy file with the given lines set and every other line empty.
 std::string LegacyText(const std::map<int, std::string>& lines) {
   std::string text;
-  for (int line = 1; line <= 29; ++line) {
+  for (int line = 1; line <= static_cast<int>(legacy::kLines); ++line) {
     auto found = lines.find(line);
     text += (found == lines.end() ? std::string() : found->second) + "\r";
   }

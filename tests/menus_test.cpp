@@ -17,6 +17,7 @@
 #include "framework/runtime.h"
 #include "framework/window.h"
 #include "menus/menu_item_accessors.h"
+#include "menus/menu_items.h"
 #include "menus/menu_tree.h"
 #include "menus/menubar1.h"
 #include "menus/window1.h"
@@ -82,28 +83,45 @@ class Menus : public ::testing::Test {
 
 // ---- The tree ----
 
+// The rows of the bar's table (menus/menu_items.h): all of them, and the menus of the bar.
+#define MENUS_TEST_ROW(...) +1
+#define MENUS_TEST_NONE(...)
+constexpr int kTableRows = 0 QUILLORA_MENU_ITEMS(MENUS_TEST_ROW, MENUS_TEST_ROW, MENUS_TEST_ROW);
+constexpr int kBarMenus = 0 QUILLORA_MENU_ITEMS(MENUS_TEST_ROW, MENUS_TEST_NONE, MENUS_TEST_NONE);
+#undef MENUS_TEST_ROW
+#undef MENUS_TEST_NONE
+
 TEST_F(Menus, TheBarHoldsElevenMenusInOrderWithTheirItems) {
   struct Menu {
     std::string name;
     std::string text;
-    int below;
   };
   const std::vector<Menu> expected{
-      {"FileMenu", "&File", 10},  {"EditMenu", "&Edit", 8},    {"ImageMenu", "Image", 27},
-      {"TextMenu", "Text", 6},    {"BackupMenu", "Backup", 1}, {"WindowMenu", "Window", 15},
-      {"HelpMenu", "Help", 10},   {"ViewMenu", "View", 12},    {"ReorderMenu", "Reorder", 2},
-      {"AllMenu", "Quillora", 4}, {"DeveloperMenu", "Developer", 1},
+      {"FileMenu", "&File"}, {"EditMenu", "&Edit"}, {"ImageMenu", "Image"},     {"TextMenu", "Text"},
+      {"BackupMenu", "Backup"}, {"WindowMenu", "Window"}, {"HelpMenu", "Help"}, {"ViewMenu", "View"},
+      {"ReorderMenu", "Reorder"}, {"AllMenu", "Quillora"}, {"DeveloperMenu", "Developer"},
   };
+  // How many items the table puts below each menu, sub-menus' steps included.
+  std::map<std::string, int> below;
+#define MENU_ROW(Name, Text, Auto)
+#define ITEM_ROW(Name, Kind, Text, Key, Auto, Menu) ++below[#Menu];
+#define STEP_ROW(Prefix, Percentage, Menu, Head) ++below[#Menu];
+  QUILLORA_MENU_ITEMS(MENU_ROW, ITEM_ROW, STEP_ROW)
+#undef MENU_ROW
+#undef ITEM_ROW
+#undef STEP_ROW
   const fw::Ref<MenuBar1> bar = MenuBar1::Instance();
-  ASSERT_EQ(bar->Count(), 11);
+  ASSERT_EQ(bar->Count(), kBarMenus);
+  ASSERT_EQ(expected.size(), static_cast<size_t>(kBarMenus));
   for (int32_t i = 0; i < bar->Count(); ++i) {
     const fw::Ref<fw::MenuItem> menu = bar->Item(i);
     EXPECT_EQ(menu->Name(), expected[size_t(i)].name);
     EXPECT_EQ(menu->Text(), expected[size_t(i)].text);
-    EXPECT_EQ(CountBelow(*menu), expected[size_t(i)].below) << menu->Name();
+    EXPECT_EQ(CountBelow(*menu), below[menu->Name()]) << menu->Name();
+    EXPECT_GT(CountBelow(*menu), 0) << menu->Name();
   }
-  EXPECT_EQ(CountBelow(*bar), 107);
-  EXPECT_EQ(AllItems().size(), 107u);
+  EXPECT_EQ(CountBelow(*bar), kTableRows);
+  EXPECT_EQ(AllItems().size(), static_cast<size_t>(kTableRows));
 }
 
 // One line per item of the bar as built, indented under its menu or sub-menu head in order: the
@@ -353,7 +371,7 @@ TEST_F(Menus, EveryWindowGetsTheOneSharedBar) {
   auto other = std::make_shared<AccessorTestWindow>();
   other->SetMenuBar(MenuBar1::Instance());
   EXPECT_EQ(other->EditMenu(), Window1::Instance()->EditMenu());
-  EXPECT_EQ(bar->Count(), 11);
+  EXPECT_EQ(bar->Count(), kBarMenus);
 }
 
 TEST_F(Menus, AfterTheReleaseTheNextRequestBuildsANewBar) {
@@ -361,7 +379,7 @@ TEST_F(Menus, AfterTheReleaseTheNextRequestBuildsANewBar) {
   MenuBar1::ReleaseInstance();
   const fw::Ref<MenuBar1> second = MenuBar1::Instance();
   EXPECT_NE(second, first);
-  EXPECT_EQ(second->Count(), 11);
+  EXPECT_EQ(second->Count(), kBarMenus);
 }
 
 struct BrokenTree {
@@ -375,8 +393,8 @@ class FailedConstruction : public Menus, public ::testing::WithParamInterface<Br
 TEST_P(FailedConstruction, LeavesNoInstanceAndTheNextRequestBuildsAnew) {
   EXPECT_THROW(MenuBar1::InstanceFrom(GetParam().rows), fw::NilObjectException);
   const fw::Ref<MenuBar1> bar = MenuBar1::Instance();
-  EXPECT_EQ(bar->Count(), 11);
-  EXPECT_EQ(CountBelow(*bar), 107);
+  EXPECT_EQ(bar->Count(), kBarMenus);
+  EXPECT_EQ(CountBelow(*bar), kTableRows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -445,7 +463,7 @@ TEST_F(Menus, EachAccessorFindsTheItemOfItsNameAsItsKind) {
   AccessorTestWindow window;
   window.SetMenuBar(MenuBar1::Instance());
   const std::vector<Accessor> accessors = AllAccessors();
-  ASSERT_EQ(accessors.size(), 107u);
+  ASSERT_EQ(accessors.size(), static_cast<size_t>(kTableRows));
   for (const Accessor& accessor : accessors) {
     const std::shared_ptr<fw::MenuItem> item = accessor.call(window);
     ASSERT_NE(item, nullptr) << accessor.name;

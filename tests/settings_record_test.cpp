@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/app.h"
@@ -31,6 +32,15 @@ const std::vector<std::string> kLegacyLines = {
     "100", "120", "1", "", "0", "1", "25", "1", "Shots", "3", "1", "80", "0", "to@example.com", "from@example.com",
     "cc@example.com", "Clipped", "Text copy", "Image copy", "2", "", "last.zip", "2026-12-01", "1", "4", "1", "1", "0",
     "1"};
+
+// The columns of Prefs that the legacy lines are stored into (legacy_lines.def); the writer empties
+// every other column of its row.
+std::set<int> LineColumns() {
+  return {
+#define LINE(Line, Value, Step, Default, Control, Column, Field) Column,
+#include "prefs_window/legacy_lines.def"
+  };
+}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -157,15 +167,27 @@ TEST_F(SettingsRecord, QuitCreatesTheDatabaseAndStoresTheFortyColumns) {
   EXPECT_TRUE(desktop->messages.empty());
   EXPECT_TRUE(fw::QuitRequested());
   EXPECT_EQ(fw::ExitStatus(), 0);
-  std::vector<std::string> expected = {
+  // x1, x2, ... in order.
+  const std::vector<std::string> expected = {
       "100", "120", "1", exportFolder, "0", "1", "25", "1", "Shots", "3", "1", "80",
       "1",  // "Don't show PNG warning" is always on after the import
       "to@example.com", "from@example.com", "cc@example.com", "Clipped", "Text copy", "Image copy", "2", backupFolder,
       "last.zip", "2026-12-01", "1", "4", "1", "1", "0", "1"};
-  expected.resize(40);
   const auto rows = StoredRows();
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0], expected);
+  ASSERT_EQ(rows[0].size(), 40u);
+  const std::set<int> stored = LineColumns();
+  for (int column = 1; column <= 40; ++column) {
+    const std::string& value = rows[0][column - 1];
+    if (column <= static_cast<int>(expected.size())) {
+      EXPECT_EQ(value, expected[column - 1]) << "x" << column;
+    } else if (!stored.count(column)) {
+      EXPECT_EQ(value, "") << "x" << column << " is stored from no line";
+    } else {
+      ADD_FAILURE() << "x" << column << " is stored from a line this test expects nothing of; it holds '" << value
+                    << "'";
+    }
+  }
 }
 
 TEST_F(SettingsRecord, ValuesAreStoredTrimmedAndAsTyped) {
@@ -182,7 +204,7 @@ TEST_F(SettingsRecord, ValuesAreStoredTrimmedAndAsTyped) {
   EXPECT_EQ(rows[0][16], "a 'quoted'; \"value\"); DROP TABLE Prefs; --");
 }
 
-TEST_F(SettingsRecord, OnlyTheFirstRowChangesAndTheLastElevenColumnsAreEmptied) {
+TEST_F(SettingsRecord, OnlyTheFirstRowChangesAndTheColumnsOfNoLineAreEmptied) {
   {
     Sql sql(Database());
     sql.Exec("CREATE TABLE Prefs (" + ColumnsDefinition(40) + ")");
@@ -194,9 +216,15 @@ TEST_F(SettingsRecord, OnlyTheFirstRowChangesAndTheLastElevenColumnsAreEmptied) 
   const auto rows = StoredRows();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0][0], "100");
-  for (int column = 30; column <= 40; ++column) {
-    EXPECT_EQ(rows[0][column - 1], "") << "x" << column;
+  const std::set<int> stored = LineColumns();
+  int emptied = 0;
+  for (int column = 1; column <= 40; ++column) {
+    if (!stored.count(column)) {
+      EXPECT_EQ(rows[0][column - 1], "") << "x" << column;
+      ++emptied;
+    }
   }
+  EXPECT_GT(emptied, 0) << "every column is stored from a line: nothing was checked";
   EXPECT_EQ(rows[1], std::vector<std::string>(40, "second"));
 }
 

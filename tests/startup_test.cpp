@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "prefs_window/legacy_lines.h"
 #include "prefs_window/windowp.h"
 #include "support/startup_fixture.h"
 #include "support/unprivileged.h"
@@ -220,6 +221,9 @@ TEST_F(StartupRoad, TheDefaultWindowIsBuiltOnceAndInvisible) {
 
 // ---- Reading the legacy file ----
 
+// The lines of a whole legacy file, as its table gives them.
+constexpr int kLines = static_cast<int>(legacy::kLines);
+
 struct LegacyCase {
   const char* name;
   std::string bytes;
@@ -252,16 +256,16 @@ void PrintTo(const LegacyCase& c, std::ostream* out) { *out << c.name; }
 
 class LegacyFileRead : public StartupFixture, public ::testing::WithParamInterface<LegacyCase> {};
 
-TEST_P(LegacyFileRead, FillsThe29Values) {
+TEST_P(LegacyFileRead, FillsEveryValue) {
   WriteLegacyFile(GetParam().bytes);
   fw::Ref<App> app = App::Instance();
   app->dFdr2 = std::make_shared<fw::FolderItem>(LegacyFile());
   app->ReadSettings();
-  std::vector<std::string> expected(29);
+  std::vector<std::string> expected(kLines);
   for (const auto& [line, value] : GetParam().expected) {
     expected[line - 1] = value;
   }
-  for (int line = 1; line <= 29; ++line) {
+  for (int line = 1; line <= kLines; ++line) {
     EXPECT_EQ(app.get()->*App::LegacyPositions()[line - 1], expected[line - 1]) << "line " << line;
   }
 }
@@ -269,16 +273,18 @@ TEST_P(LegacyFileRead, FillsThe29Values) {
 INSTANTIATE_TEST_SUITE_P(
     Files, LegacyFileRead,
     ::testing::Values(
-        LegacyCase{"lines29_final_ending", Lines(29, "\n"), Numbered(1, 29)},
-        LegacyCase{"lines29_no_final_ending", Lines(29, "\n", false), Numbered(1, 29)},
+        LegacyCase{"whole_final_ending", Lines(kLines, "\n"), Numbered(1, kLines)},
+        LegacyCase{"whole_no_final_ending", Lines(kLines, "\n", false), Numbered(1, kLines)},
         LegacyCase{"lines12", Lines(12, "\n"), Numbered(1, 12)},
-        // The 30th line starts a second pass: position 1 takes it, every other position is empty.
-        LegacyCase{"lines30", Lines(30, "\n"), {{1, "v30"}}},
-        LegacyCase{"lines30_empty_last", Lines(29, "\n") + "\n", {}},
-        LegacyCase{"lines59", Lines(59, "\n"), {{1, "v59"}}},
-        LegacyCase{"lines58", Lines(58, "\n"), Numbered(1, 29, 29)},
-        LegacyCase{"carriage_returns", Lines(29, "\r"), Numbered(1, 29)},
-        LegacyCase{"crlf", Lines(29, "\r\n"), Numbered(1, 29)},
+        // The line after a whole file starts a second pass: position 1 takes it, every other position
+        // is empty.
+        LegacyCase{"one_line_more", Lines(kLines + 1, "\n"), {{1, "v" + std::to_string(kLines + 1)}}},
+        LegacyCase{"one_empty_line_more", Lines(kLines, "\n") + "\n", {}},
+        LegacyCase{"two_wholes_and_one_line", Lines(2 * kLines + 1, "\n"),
+                   {{1, "v" + std::to_string(2 * kLines + 1)}}},
+        LegacyCase{"two_wholes", Lines(2 * kLines, "\n"), Numbered(1, kLines, kLines)},
+        LegacyCase{"carriage_returns", Lines(kLines, "\r"), Numbered(1, kLines)},
+        LegacyCase{"crlf", Lines(kLines, "\r\n"), Numbered(1, kLines)},
         LegacyCase{"mixed_endings", "a\rb\r\nc\nd", {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}}},
         LegacyCase{"byte_order_mark", "\xEF\xBB\xBF" "1\n2\n", {{1, "1"}, {2, "2"}}},
         LegacyCase{"blanks_around", "  1  \n\t0\t\n", {{1, "1"}, {2, "0"}}},

@@ -262,7 +262,7 @@ TEST_F(TextInputStreamTest, ReadingIntoATextCopiesLinesOfEveryShortLength) {
 }
 
 TEST_F(TextInputStreamTest, ReadsPastTheEndGiveEmptyLines) {
-  // The settings import makes 29 reads a pass and tests the end only before a pass.
+  // The settings import makes one read per legacy line a pass and tests the end only before a pass.
   const auto stream = fw::TextInputStream::Open(Write("1\n2\n"));
   ASSERT_FALSE(stream->EndOfFile());
   EXPECT_EQ(stream->ReadLine(), "1");

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "framework/menu.h"
+#include "prefs_window/legacy_lines.h"
 #include "prefs_window/windowp.h"
 #include "support/startup_fixture.h"
 
@@ -14,7 +15,7 @@ class WindowMenus : public StartupFixture {
  protected:
   void SetUp() override {
     StartupFixture::SetUp();
-    WriteLegacyFile(std::string(29, '\r'));
+    WriteLegacyFile(std::string(legacy::kLines, '\r'));
     App::Instance()->Event_Open();
     W()->TabPanel1()->SetValue(2);  // the "Mail" page
     W()->Widget()->activateWindow();

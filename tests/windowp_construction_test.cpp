@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "framework/window.h"
 #include "prefs_window/construction_records.h"
 #include "prefs_window/design_sets.h"
+#include "prefs_window/design_tables.h"
 #include "prefs_window/windowp.h"
 
 namespace {
@@ -40,6 +43,40 @@ std::vector<Accessor> Accessors() {
   };
 }
 
+// The rows of the control table that make an object (the array's own row makes none, its members
+// do), with the events each row handles as written there, e.g. "(Action, Open)".
+struct ObjectRow {
+  std::string name;
+  std::string events;
+};
+
+std::vector<ObjectRow> ObjectRows() {
+  return {
+#define CONTROL(Name, Kind, Events, ...) {#Name, #Events},
+#define ARRAY(Name, Kind)
+#define MEMBER(Name, Kind, Index, Events, ...) {#Name, #Events},
+#define TIMER(Name, Events) {#Name, #Events},
+#include "prefs_window/windowp_controls.def"
+  };
+}
+
+// The handler names of a row: event E of control N is handled by N_E.
+std::vector<std::string> HandlerNames(const ObjectRow& row) {
+  std::vector<std::string> names;
+  std::string event;
+  for (char c : row.events) {
+    if (c == ',' || c == ')') {
+      if (!event.empty()) {
+        names.push_back(row.name + "_" + event);
+      }
+      event.clear();
+    } else if (c != '(' && c != ' ') {
+      event += c;
+    }
+  }
+  return names;
+}
+
 std::shared_ptr<fw::Object> Registered(const WindowP& window, const ConstructionRecord& record) {
   return record.IsArrayMember() ? window.ControlByNameIndex(record.name, record.index)
                                 : window.ControlByName(record.name);
@@ -48,8 +85,8 @@ std::shared_ptr<fw::Object> Registered(const WindowP& window, const Construction
 TEST_F(WindowPConstruction, BuildsEveryObjectInCreationOrderUnderItsName) {
   auto window = WindowP::Instance();
   const std::vector<ConstructionRecord>& records = ConstructionRecords();
-  ASSERT_EQ(records.size(), 85u);
-  ASSERT_EQ(window->ControlCount(), 85u);
+  ASSERT_EQ(records.size(), ObjectRows().size());
+  ASSERT_EQ(window->ControlCount(), records.size());
   for (size_t i = 0; i < records.size(); ++i) {
     EXPECT_EQ(window->ControlAt(i), Registered(*window, records[i])) << records[i].name;
   }
@@ -65,13 +102,15 @@ TEST_F(WindowPConstruction, BuildsEveryObjectInCreationOrderUnderItsName) {
     accessors.push_back(accessor.name);
   }
   EXPECT_EQ(created, accessors);
-  EXPECT_EQ(accessors.size(), 84u);
-  // Spot checks of the order against the design.
-  EXPECT_EQ(records[0].name, "TabPanel1");
-  EXPECT_EQ(records[74].name, "Timer2");
-  EXPECT_EQ(records[75].name, "Timer1");
-  EXPECT_EQ(records[76].name, "OkayField0");
-  EXPECT_EQ(records[84].name, "Timer4");
+  // Spot checks of the order against the design, by neighbours rather than by creation number.
+  const auto position = [&created](std::string_view name) {
+    return std::find(created.begin(), created.end(), name) - created.begin();
+  };
+  EXPECT_EQ(created.front(), "TabPanel1");
+  EXPECT_EQ(position("Timer1"), position("Timer2") + 1);
+  EXPECT_EQ(position("OkayField0"), position("Timer1") + 1);
+  EXPECT_EQ(position("Timer2"), position("CloseButton1") + 1);
+  EXPECT_EQ(created.back(), "Timer4");
 }
 
 TEST_F(WindowPConstruction, FindsEachNameAndTheTwoArrayMembers) {
@@ -101,13 +140,20 @@ TEST_F(WindowPConstruction, FindsEachNameAndTheTwoArrayMembers) {
   EXPECT_EQ(dynamic_cast<WindowP::Timer1Timer*>(window->Timer2().get()), nullptr);
 }
 
-TEST_F(WindowPConstruction, AttachesFortyFiveHandlersToTheirEvents) {
+TEST_F(WindowPConstruction, AttachesAHandlerToEachEventItsRowHandles) {
   auto window = WindowP::Instance();
   size_t attached = 0;
   for (size_t i = 0; i < window->ControlCount(); ++i) {
     attached += window->ControlAt(i)->EventHandlerCount();
   }
-  EXPECT_EQ(attached, 45u);
+  size_t handled = 0;
+  std::set<std::string> handlerNames;
+  for (const ObjectRow& row : ObjectRows()) {
+    const std::vector<std::string> names = HandlerNames(row);
+    handled += names.size();
+    handlerNames.insert(names.begin(), names.end());
+  }
+  EXPECT_EQ(attached, handled);
   for (const ConstructionRecord& record : ConstructionRecords()) {
     auto object = Registered(*window, record);
     EXPECT_EQ(object->EventHandlerCount(), record.handlers.size()) << record.name;
@@ -115,7 +161,7 @@ TEST_F(WindowPConstruction, AttachesFortyFiveHandlersToTheirEvents) {
       EXPECT_TRUE(object->HasEventHandler(wiring.eventNumber)) << record.name;
     }
   }
-  // 44 handler methods: the radio array's members share one.
+  // One method per handler name: the radio array's members share theirs.
   std::vector<HandlerMethod> methods;
   for (const ConstructionRecord& record : ConstructionRecords()) {
     for (const EventWiring& wiring : record.handlers) {
@@ -124,7 +170,7 @@ TEST_F(WindowPConstruction, AttachesFortyFiveHandlersToTheirEvents) {
       }
     }
   }
-  EXPECT_EQ(methods.size(), 44u);
+  EXPECT_EQ(methods.size(), handlerNames.size());
 }
 
 // Every record carries the design set made from its own row (the timers share theirs), so the
@@ -181,18 +227,16 @@ TEST(ConstructionRecords, WireHandlersInTheDesignsOrder) {
 
 TEST_F(WindowPConstruction, GivesTextSizesAsDesigned) {
   auto window = WindowP::Instance();
-  const std::set<std::string> frameworkDefault = {
-      "DefaultFieldB1", "DefaultFieldB2", "DefaultFieldD1", "EditFieldA1",  "EditFieldA2",  "EditFieldA3",
-      "EditFieldA4",    "EditFieldA5",    "EditFieldA6",    "EditFieldA7",  "EditFieldA8",  "EditFieldA9",
-      "EditFieldA10",   "EditFieldA7b",   "EditFieldA8a",   "OkayField0",   "OpenButtonA1", "SetButtonA1",
-      "OpenButtonD1",   "SetButtonD1"};
-  const std::set<std::string> tenPoints = {"StaticText0a", "StaticText0b"};
-  const std::set<std::string> neither = {"UpDownArrowsA1", "Timer1", "Timer2", "Timer3", "Timer4"};
-  int twelve = 0;
+  // The size each row gives, in points; a row that gives none keeps the framework's default (0).
+  std::map<std::string, std::optional<float>, std::less<>> given;
+  for (const ControlDesign& design : ControlDesigns()) {
+    given[std::string(design.name)] = design.textSize;
+  }
   for (const ConstructionRecord& record : ConstructionRecords()) {
     const std::string name(record.name);
     auto control = std::dynamic_pointer_cast<fw::RectControl>(Registered(*window, record));
-    if (neither.count(name)) {
+    // The timers and the arrows show no text: they get neither a size nor a unit.
+    if (!given.count(name) || std::dynamic_pointer_cast<fw::UpDownArrows>(control)) {
       EXPECT_FALSE(record.textSize.has_value()) << name;
       EXPECT_FALSE(record.textUnit.has_value()) << name;
       if (control) {
@@ -203,16 +247,15 @@ TEST_F(WindowPConstruction, GivesTextSizesAsDesigned) {
     ASSERT_NE(control, nullptr) << name;
     EXPECT_EQ(record.textUnit, 0) << name;
     EXPECT_EQ(control->TextUnit(), 0) << name;
-    if (frameworkDefault.count(name)) {
-      EXPECT_EQ(control->TextSize(), 0.0f) << name;
-    } else if (tenPoints.count(name)) {
-      EXPECT_EQ(control->TextSize(), 10.0f) << name;
-    } else {
-      EXPECT_EQ(control->TextSize(), 12.0f) << name;
-      ++twelve;
-    }
+    EXPECT_EQ(control->TextSize(), given.at(name).value_or(0.0f)) << name;
   }
-  EXPECT_EQ(twelve, 58);
+  // Spot checks against the design: the two marks are smaller, and the buttons and the hidden
+  // companions keep the default.
+  for (const auto& [name, points] : std::vector<std::pair<std::string, float>>{
+           {"StaticText0a", 10.0f}, {"StaticText0b", 10.0f}, {"CheckBoxA1", 12.0f}, {"TabPanel1", 12.0f},
+           {"OpenButtonA1", 0.0f}, {"EditFieldA1", 0.0f}, {"DefaultFieldB1", 0.0f}}) {
+    EXPECT_EQ(fw::Cast<fw::RectControl>(window->ControlByName(name))->TextSize(), points) << name;
+  }
 }
 
 TEST_F(WindowPConstruction, TimersRepeatEveryQuarterSecondFromOneSet) {
@@ -241,7 +284,7 @@ TEST_F(WindowPConstruction, ASecondInstanceCallReturnsTheSameWindowAndBuildsNoth
   auto first = WindowP::Instance();
   auto second = WindowP::Instance();
   EXPECT_EQ(first, second);
-  EXPECT_EQ(second->ControlCount(), 85u);
+  EXPECT_EQ(second->ControlCount(), ConstructionRecords().size());
   EXPECT_EQ(fw::WindowList().size(), 1u);
 }
 

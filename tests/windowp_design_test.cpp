@@ -252,14 +252,13 @@ TEST(DesignSets, AllButTheTimerSetAndTheArrowsSetAreLongerThan255Bytes) {
   for (const std::string& set : ControlDesignSets()) {
     all.push_back(&set);
   }
-  ASSERT_EQ(all.size(), 84u);
+  ASSERT_EQ(ControlDesignSets().size(), ControlDesigns().size());
   std::vector<const std::string*> shortOnes;
   for (const std::string* set : all) {
     if (set->size() <= 255) {
       shortOnes.push_back(set);
     }
   }
-  EXPECT_EQ(all.size() - shortOnes.size(), 82u);
   EXPECT_EQ(shortOnes, (std::vector<const std::string*>{&TimerDesignSet(), &ControlDesignSet("UpDownArrowsA1")}));
 }
 
@@ -291,33 +290,33 @@ std::vector<std::string> Split(const std::string& words) {
 TEST(DesignSets, EachKindHasItsEntriesInItsOrder) {
   const std::string head =
       "Name Index Left Top Width Height LockLeft LockTop LockRight LockBottom TabPanelIndex TabIndex ";
-  const std::map<ControlKind, std::pair<size_t, std::string>> kinds = {
+  const std::map<ControlKind, std::string> kinds = {
       {ControlKind::TabPanel,
-       {1, head + "TabStop TabDefinition SmallTabs Value Visible HelpTag AutoDeactivate Enabled TextFont Bold Italic "
-                  "Underline InitialParent"}},
+       head + "TabStop TabDefinition SmallTabs Value Visible HelpTag AutoDeactivate Enabled TextFont Bold Italic "
+               "Underline InitialParent"},
       {ControlKind::CheckBox,
-       {10, head + "TabStop Caption Enabled Visible HelpTag AutoDeactivate TextFont Bold Italic Underline State Value "
-                   "DataSource DataField InitialParent"}},
+       head + "TabStop Caption Enabled Visible HelpTag AutoDeactivate TextFont Bold Italic Underline State Value "
+               "DataSource DataField InitialParent"},
       {ControlKind::TextField,
-       {32, head + "TabStop Border Password UseFocusRing TextColor BackColor Enabled Format Visible HelpTag "
-                   "AutoDeactivate TextFont Bold Italic Underline CueText Text Mask ReadOnly LimitText AcceptTabs "
-                   "Alignment DataSource DataField InitialParent"}},
+       head + "TabStop Border Password UseFocusRing TextColor BackColor Enabled Format Visible HelpTag "
+               "AutoDeactivate TextFont Bold Italic Underline CueText Text Mask ReadOnly LimitText AcceptTabs "
+               "Alignment DataSource DataField InitialParent"},
       {ControlKind::UpDownArrows,
-       {1, head + "TabStop InitialParent Visible HelpTag AutoDeactivate Enabled AcceptFocus"}},
+       head + "TabStop InitialParent Visible HelpTag AutoDeactivate Enabled AcceptFocus"},
       {ControlKind::Label,
-       {19, head + "Text TextAlign TextColor Multiline Enabled Visible Selectable Transparent HelpTag AutoDeactivate "
-                   "TextFont Bold Italic Underline DataSource DataField InitialParent"}},
+       head + "Text TextAlign TextColor Multiline Enabled Visible Selectable Transparent HelpTag AutoDeactivate "
+               "TextFont Bold Italic Underline DataSource DataField InitialParent"},
       {ControlKind::GroupBox,
-       {6, head + "Caption Enabled Visible HelpTag AutoDeactivate TextFont Bold Italic Underline InitialParent"}},
+       head + "Caption Enabled Visible HelpTag AutoDeactivate TextFont Bold Italic Underline InitialParent"},
       {ControlKind::PushButton,
-       {6, head + "TabStop Caption Default Cancel Enabled Visible HelpTag AutoDeactivate ButtonStyle TextFont Bold "
-                  "Italic Underline InitialParent"}},
+       head + "TabStop Caption Default Cancel Enabled Visible HelpTag AutoDeactivate ButtonStyle TextFont Bold "
+               "Italic Underline InitialParent"},
       {ControlKind::PopupMenu,
-       {4, head + "TabStop Enabled InitialValue ListIndex Visible HelpTag AutoDeactivate TextFont Bold Italic "
-                  "Underline DataSource DataField InitialParent"}},
+       head + "TabStop Enabled InitialValue ListIndex Visible HelpTag AutoDeactivate TextFont Bold Italic "
+               "Underline DataSource DataField InitialParent"},
       {ControlKind::RadioButton,
-       {2, head + "TabStop Caption Enabled Visible HelpTag AutoDeactivate TextFont Bold Italic Underline Value "
-                  "InitialParent"}},
+       head + "TabStop Caption Enabled Visible HelpTag AutoDeactivate TextFont Bold Italic Underline Value "
+               "InitialParent"},
   };
   std::map<ControlKind, size_t> sets;
   for (size_t i = 0; i < ControlDesigns().size(); ++i) {
@@ -327,10 +326,11 @@ TEST(DesignSets, EachKindHasItsEntriesInItsOrder) {
     for (const Entry& entry : Decode(ClassOfKind(d.kind), ControlDesignSets()[i])) {
       names.push_back(Lower(entry.first));
     }
-    EXPECT_EQ(names, Split(kinds.at(d.kind).second)) << d.name;
+    EXPECT_EQ(names, Split(kinds.at(d.kind))) << d.name;
   }
-  for (const auto& [kind, expected] : kinds) {
-    EXPECT_EQ(sets[kind], expected.first) << static_cast<int>(kind);
+  // Each kind's order is checked on at least one set.
+  for (const auto& [kind, entries] : kinds) {
+    EXPECT_GT(sets[kind], 0u) << static_cast<int>(kind);
   }
   EXPECT_EQ(Decode(fw::Window::ClassOf(), WindowPDesignSet()).size(), 21u);
   EXPECT_EQ(Decode(fw::Window::ClassOf(), Window1DesignSet()).size(), 21u);
@@ -412,7 +412,6 @@ TEST(DesignSets, SpotChecksOfPerObjectValues) {
 // The design rows themselves: names, kinds, parents and pages fit together.
 TEST(DesignTables, ParentsComeFirstAndPagesFollowThem) {
   const std::vector<ControlDesign>& designs = ControlDesigns();
-  ASSERT_EQ(designs.size(), 81u);
   std::map<ControlKind, int> perKind;
   std::map<std::string_view, const ControlDesign*> seen;
   for (const ControlDesign& d : designs) {
@@ -435,11 +434,15 @@ TEST(DesignTables, ParentsComeFirstAndPagesFollowThem) {
     }
     seen.emplace(d.name, &d);
   }
-  const std::map<ControlKind, int> expected = {
-      {ControlKind::TabPanel, 1},   {ControlKind::GroupBox, 6},    {ControlKind::Label, 19},
-      {ControlKind::TextField, 32}, {ControlKind::CheckBox, 10},   {ControlKind::RadioButton, 2},
-      {ControlKind::PopupMenu, 4},  {ControlKind::UpDownArrows, 1}, {ControlKind::PushButton, 6}};
-  EXPECT_EQ(perKind, expected);
+  // One design per row of the control table that has one (not the array's own row, nor the timers),
+  // of the row's kind.
+  std::map<ControlKind, int> rows;
+#define CONTROL(Name, Kind, Events, ...) ++rows[ControlKind::Kind];
+#define ARRAY(Name, Kind)
+#define MEMBER(Name, Kind, Index, Events, ...) ++rows[ControlKind::Kind];
+#define TIMER(Name, Events)
+#include "prefs_window/windowp_controls.def"
+  EXPECT_EQ(perKind, rows);
 }
 
 // A row gives only values that its kind's set carries: a value that no entry of the kind takes

@@ -19,9 +19,11 @@
 
 namespace {
 
-// The Preferences window's design as the window builds it, one line per object in creation order,
-// read back from the built controls and their Qt widgets (not from the control table), so that a
-// changed value anywhere between the table and the screen shows as one changed line.
+// The Preferences window's design as the window builds it, one line per object, led by its name and
+// in creation order, read back from the built controls and their Qt widgets (not from the control
+// table), so that a changed value anywhere between the table and the screen shows as one changed
+// line, and a new object as its own line only: no line carries a creation number that the objects
+// after it would change.
 
 std::string Quoted(const QString& text) {
   std::string out = "\"";
@@ -143,7 +145,6 @@ std::string DesignLine(const WindowP& window, size_t position) {
   const std::shared_ptr<fw::Object> object = window.ControlAt(position);
   const auto& control = dynamic_cast<const fw::Control&>(*object);
   std::ostringstream line;
-  line << position + 1 << ' ';
   if (auto* timer = dynamic_cast<const fw::Timer*>(object.get())) {
     // A timer's design names it not: it is known by the name it was registered under.
     line << TimerName(window, object) << ' ' << object->Class().name << " mode=" << timer->Mode()
@@ -185,9 +186,9 @@ class WindowPGolden : public testing::Test {
 TEST_F(WindowPGolden, TheBuiltWindowMatchesItsReviewedDesign) {
   auto window = WindowP::Instance();
   std::string text =
-      "# The Preferences window as it is built, one object per line in creation order, read back from\n"
-      "# the built controls and their Qt widgets. bounds: left,top,width,height in window coordinates;\n"
-      "# tab: TabIndex; size: the text size given (points) / the widget's font; booleans 1 or 0.\n"
+      "# The Preferences window as it is built, one object per line by its name, in creation order, read\n"
+      "# back from the built controls and their Qt widgets. bounds: left,top,width,height in window\n"
+      "# coordinates; tab: TabIndex; size: the text size given (points) / the widget's font; booleans 1 or 0.\n"
       "# Rewrite after an intended change: QUILLORA_UPDATE_GOLDEN=1 ctest --preset asan -R Golden\n";
   for (size_t i = 0; i < window->ControlCount(); ++i) {
     text += DesignLine(*window, i) + "\n";

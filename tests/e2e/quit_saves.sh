@@ -11,9 +11,15 @@ export_folder="$data/Exports"
 backup_folder="$data/Backups"
 mkdir -p "$export_folder" "$backup_folder"
 
-# Line (and column) of each on/off value, the radio pair last; the n-th is on in run r when bit r of n+1
-# is set.
-flag_lines=(3 5 6 8 11 24 26 28 29 27)
+# The legacy file's lines as the program's table of them gives them (one row a line).
+lines_table="$(dirname "$0")/../../prefs_window/legacy_lines.def"
+line_count=$(grep -c '^LINE(' "$lines_table")
+[ "$line_count" -gt 0 ] || fail "no lines in $lines_table"
+
+# Line (and column) of each on/off value: the check boxes' lines, then the radio pair's; the n-th is on
+# in run r when bit r of n+1 is set.
+mapfile -t flag_lines < <(sed -n 's/^LINE(\([0-9]*\), [A-Za-z0-9]*, Flag,.*/\1/p' "$lines_table")
+flag_lines+=(27)
 
 for run in 0 1 2 3; do
   declare -A line=(
@@ -26,7 +32,7 @@ for run in 0 1 2 3; do
     line[${flag_lines[$i]}]=$((((i + 1) >> run) & 1))
   done
   lines=()
-  for n in $(seq 1 29); do lines+=("${line[$n]}"); done
+  for n in $(seq 1 "$line_count"); do lines+=("${line[$n]:-}"); done
 
   rm -f "$db"
   open_preferences "quit_saves-$run" "${lines[@]}"
