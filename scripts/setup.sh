@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libsqlite3-dev libgtest-dev
-  xvfb xdotool openbox imagemagick x11-utils sqlite3 strace valgrind locales
+  xvfb xdotool openbox imagemagick x11-utils sqlite3 strace valgrind locales dbus-daemon
   clang libclang-rt-14-dev
 )
 
