@@ -203,11 +203,15 @@ echo "$memory"
 echo
 echo "== Idle: both programs on screen at once, cursor blinking, 2 s to settle, then $idle_s s"
 # Each on a desktop of its own, so that each window has the focus and its cursor blinks.
-"$bin/bench_exec" "$bin/bench_startup_quillora" --idle $((idle_s + 5)) >"$work/idle.quillora" 2>>"$log" &
+# Both stay until they are told to end (SIGTERM), once the last reading is taken: a program that ended
+# on a timer of its own could end before it on a loaded machine.
+"$bin/bench_exec" "$bin/bench_startup_quillora" --idle >"$work/idle.quillora" 2>>"$log" &
 quillora_pid=$!
+E2E_PIDS+=("$quillora_pid")
 start_desktop
 "$bin/bench_exec" "$bin/bench_plain_qt_window" --stay >"$work/idle.plain" 2>>"$log" &
 plain_pid=$!
+E2E_PIDS+=("$plain_pid")
 wait_painted "$work/idle.quillora"
 wait_painted "$work/idle.plain"
 sleep 2
@@ -222,9 +226,9 @@ for _ in $(seq "$pairs"); do
   echo "$((q1 - q0)) $((p1 - p0))" >>"$work/idle"
   q0=$q1 p0=$p1
 done
-kill "$plain_pid"
-wait "$plain_pid" 2>/dev/null || true
+kill -TERM "$quillora_pid" "$plain_pid"
 wait "$quillora_pid" || { echo "bench_startup_quillora --idle failed; its messages:" >&2; cat "$log" >&2; exit 1; }
+wait "$plain_pid" || { echo "bench_plain_qt_window --stay failed; its messages:" >&2; cat "$log" >&2; exit 1; }
 timer_us=$(field timer_cpu_us <"$work/idle.quillora")
 timer_ms=$(field measured_ms <"$work/idle.quillora")
 timer_fires=$(field timer_fires <"$work/idle.quillora")
