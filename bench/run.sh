@@ -100,9 +100,9 @@ timed_figure() {
     "$r_med" "$coverage" "$low" "$high" "$r_min" "$r_max" "$(wc -l <"$1")" "$2" "$judged"
 }
 
-# A reading that fails never becomes a figure: its reason goes into $work/FIGURE.failed (a file, so
-# that a reading taken in a subshell reports it too) and the figure's line says "not measured" with
-# the first reason. A program that fails (ends with an error) still ends the run.
+# A reading that fails never becomes a figure: its reason goes into $work/FIGURE.failed, and the
+# figure's line says "not measured" with the first reason. A program that fails (ends with an error)
+# still ends the run.
 failed() { echo "$2" >>"$work/$1.failed"; }
 # Prints "not measured: WHY" when a reading of the figure failed; else fails.
 not_measured() { [ -s "$work/$1.failed" ] && echo "not measured: $(head -n 1 "$work/$1.failed")"; }
