@@ -306,16 +306,16 @@ else
   idle_total=$(awk -v s="$idle_s" '{ q += $1; p += $2 } END { printf "%.1f ms against %.1f ms over %d s = %.3f %% against %.3f %% of one core", q / 1e6, p / 1e6, s, q / (s * 1e7), p / (s * 1e7) }' "$work/idle")
   idle="idle CPU, in windows of $window s ($idle_total): $(timed_figure "$work/idle" 1.05)"
 fi
-# The program's own timer work is reported, not judged: as a share of one core it moves with the
-# machine's load (a few microseconds of handler cost more on a core shared with other work), and it
-# has no baseline measured alike (the baseline's timers have no handlers). The idle figure above, the
-# whole process against the baseline, is the one judged.
+# The program's own timer work is reported, not judged: it is an absolute share of one core with no
+# baseline measured alike (the baseline's timers have no handlers), so nothing in the run cancels
+# what the machine's load does to it, and a verdict on it could flip with the load. The idle figure
+# above, the whole process against the baseline, is the one judged.
 if ! grep -Eqx 'timer_cpu_us=[0-9]+ timer_fires=[0-9]+ measured_ms=[1-9][0-9]*' "$work/idle.quillora"; then
   timers="the program's own timer work: not measured: bench_startup_quillora printed no timer figures when told to end"
 else
   timers="the program's own timer work: $(awk -v c="$(field timer_cpu_us <"$work/idle.quillora")" \
     -v f="$(field timer_fires <"$work/idle.quillora")" -v w="$(field measured_ms <"$work/idle.quillora")" \
-    'BEGIN { printf "%.2f ms in %d firings over %.0f s = %.4f %% of one core", c / 1000, f, w / 1000, c / (w * 10) }'), reported, not judged (a share of a core moves with the load, and has no baseline)"
+    'BEGIN { printf "%.2f ms in %d firings over %.0f s = %.4f %% of one core", c / 1000, f, w / 1000, c / (w * 10) }'), reported, not judged (a share of a core, with no baseline to compare)"
 fi
 echo "$idle"
 echo "$timers"
