@@ -7,7 +7,8 @@
 // another kind there fails to build here rather than at run time.
 //
 //   bench_exec bench_plain_qt_window   prints "painted_us=N peak_kb=N" at the first paint and ends
-//   bench_plain_qt_window --stay       a normal windowed program: runs until its window is closed
+//   bench_plain_qt_window --stay       a normal windowed program: runs until its window is closed or
+//                                      it is told to end (SIGTERM, end_when_told.h)
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +35,10 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "bench/end_when_told.h"
 #include "bench/first_paint.h"
 #include "menus/menu_items.h"
 #include "menus/menu_tree.h"
@@ -430,6 +433,12 @@ int main(int argc, char** argv) {
     }
   });
   application.installEventFilter(&firstPaint);
+  // Told to end, it leaves its loop as a closed window would have it. Only when it stays: the
+  // start-up figure counts no work the program's own start-up does not do.
+  std::optional<bench::EndWhenTold> endWhenTold;
+  if (stay) {
+    endWhenTold.emplace([] { QApplication::exit(0); });
+  }
 
   const LegacyValues values = ReadLegacyFile();
   QMainWindow window;

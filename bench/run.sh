@@ -7,7 +7,10 @@
 # Start-up is judged by the instructions executed from the exec to the first paint, as callgrind
 # counts them: a count does not move with the machine's load as a time does. Every ratio of times
 # (start-up, idle, the reader) is given with a 95 % interval of its median and judged only when that
-# interval lies wholly on one side of the target: else it is reported, not judged.
+# interval lies wholly on one side of the target: else it is reported, not judged. A reading that fails
+# (a program that had ended, a count or time it did not report) never becomes a figure: the figure
+# says "not measured" and why, and the run goes on; the exit status is 0 then, as for any figure (the
+# figures are no pass or fail), and not 0 only when a benchmark program itself failed.
 #
 #   bench/run.sh     BENCH_PAIRS=N pairs of each figure (default 30), BENCH_IDLE_S=S seconds at rest
 #                    (default 60), BENCH_COUNTS=N counted start-ups of each program on each platform
@@ -97,26 +100,50 @@ timed_figure() {
     "$r_med" "$coverage" "$low" "$high" "$r_min" "$r_max" "$(wc -l <"$1")" "$2" "$judged"
 }
 
+# A reading that fails never becomes a figure: its reason goes into $work/FIGURE.failed, and the
+# figure's line says "not measured" with the first reason. A program that fails (ends with an error)
+# still ends the run.
+failed() { echo "$2" >>"$work/$1.failed"; }
+# Prints "not measured: WHY" when a reading of the figure failed; else fails.
+not_measured() { [ -s "$work/$1.failed" ] && echo "not measured: $(head -n 1 "$work/$1.failed")"; }
+# Ends the run when a program ended with an error: that is a fault of the program, not of a reading.
+program_failed() {
+  echo "$1 ended with status $2; the messages:" >&2
+  cat "$log" >&2
+  exit 1
+}
+
 # One start-up under callgrind, from the exec to the first paint, where first_paint.h dumps the count
-# as the part "first paint" and stops counting: prints the instructions counted. Qt's hash seed is
-# fixed so that both programs' hash tables are laid out alike from run to run.
+# as the part "first paint" and stops counting: sets $count to the instructions counted, or empties it
+# and fails the figure $1.count. Qt's hash seed is fixed so that both programs' hash tables are laid
+# out alike from run to run.
 counted() {
-  local out=$work/callgrind.$1
+  local out=$work/callgrind.$2 status=0
+  count=
   rm -f "$out" "$out".*
-  QT_HASH_SEED=0 valgrind --tool=callgrind -q --callgrind-out-file="$out" "$bin/$1" >/dev/null 2>>"$log" || true
+  QT_HASH_SEED=0 valgrind --tool=callgrind -q --callgrind-out-file="$out" "$bin/$2" >/dev/null 2>>"$log" || status=$?
+  [ "$status" -eq 0 ] || program_failed "$2 under callgrind" "$status"
   if ! grep -q '^desc: Trigger: Client Request: first paint' "$out.1" 2>/dev/null; then
-    echo "$1 counted no first paint under callgrind; its messages:" >&2
-    cat "$log" >&2
-    exit 1
+    failed "$1.count" "$2 counted no first paint under callgrind"
+    return 0
   fi
-  sed -n 's/^summary: \([0-9]*\)$/\1/p' "$out.1"
+  count=$(sed -n 's/^summary: \([0-9]*\)$/\1/p' "$out.1")
+  if ! [[ $count =~ ^[1-9][0-9]*$ ]]; then
+    failed "$1.count" "callgrind's count of $2 reads '$count'"
+    count=
+  fi
 }
 # $counts counted start-ups of each program on the present platform, "program baseline" lines into
-# $work/$1.count.
+# $work/$1.count; stops at a failed reading.
 startup_counts() {
+  local q
   : >"$work/$1.count"
   for _ in $(seq "$counts"); do
-    echo "$(counted bench_startup_quillora) $(counted bench_plain_qt_window)" >>"$work/$1.count"
+    counted "$1" bench_startup_quillora
+    q=$count
+    counted "$1" bench_plain_qt_window
+    [ -n "$q" ] && [ -n "$count" ] || return 0
+    echo "$q $count" >>"$work/$1.count"
   done
 }
 # "ratio R (P M against B M instructions, medians of N runs; the runs of each differ by at most D %),
@@ -133,40 +160,62 @@ count_figure() {
         r, qm / 1e6, pm / 1e6, n, d, t, (r + 0 <= t + 0) ? "met" : "NOT met" }'
 }
 
-# One start-up from exec to first paint: "painted_us peak_kb".
+# One start-up from exec to first paint: sets $reading to "painted_us peak_kb", or empties it and
+# fails the figures $2.time and $2.memory (a zero is no reading either).
 painted() {
-  local out
-  out=$("$bin/bench_exec" "$bin/$1" 2>>"$log") || true
-  if ! grep -q '^painted_us=' <<<"$out"; then
-    echo "$1 did not report its first paint; its messages:" >&2
-    cat "$log" >&2
-    exit 1
+  local out status=0
+  reading=
+  out=$("$bin/bench_exec" "$bin/$1" 2>>"$log") || status=$?
+  [ "$status" -eq 0 ] || program_failed "$1" "$status"
+  if ! grep -Eqx 'painted_us=[1-9][0-9]* peak_kb=[1-9][0-9]*' <<<"$out"; then
+    failed "$2.time" "$1 reported no first paint"
+    failed "$2.memory" "$1 reported no first paint"
+    return 0
   fi
-  echo "$(field painted_us <<<"$out") $(field peak_kb <<<"$out")"
+  reading="$(field painted_us <<<"$out") $(field peak_kb <<<"$out")"
 }
 
-# Start-up pairs on the present platform, into $work/$1.time and $work/$1.memory.
+# Start-up pairs on the present platform, into $work/$1.time and $work/$1.memory; stops at a failed
+# reading.
 startup_pairs() {
   local q p
-  painted bench_startup_quillora >/dev/null && painted bench_plain_qt_window >/dev/null  # warm caches
   : >"$work/$1.time" && : >"$work/$1.memory"
+  painted bench_startup_quillora "$1"; painted bench_plain_qt_window "$1"  # warm caches
   for i in $(seq "$pairs"); do
     if ((i % 2)); then
-      q=$(painted bench_startup_quillora) && p=$(painted bench_plain_qt_window)
+      painted bench_startup_quillora "$1"; q=$reading
+      painted bench_plain_qt_window "$1"; p=$reading
     else
-      p=$(painted bench_plain_qt_window) && q=$(painted bench_startup_quillora)
+      painted bench_plain_qt_window "$1"; p=$reading
+      painted bench_startup_quillora "$1"; q=$reading
     fi
+    [ -n "$q" ] && [ -n "$p" ] || return 0
     echo "${q% *} ${p% *}" >>"$work/$1.time"
     echo "${q#* } ${p#* }" >>"$work/$1.memory"
   done
 }
 
-# The processor time in ns that each of the given processes has used so far, all its threads
-# counted, those that have ended too (Qt's pooled threads start and end at rest): "ns ns" for two.
-cpu_snapshot() {
-  local ns
-  ns=$("$bin/bench_cpu_time" "$@")
-  paste -sd' ' <<<"$ns"
+# The processor time in ns that each idle program has used so far, all its threads counted, those that
+# have ended too (Qt's pooled threads start and end at rest): sets $cpu_q and $cpu_p, or empties them
+# and fails the idle figure.
+cpu_reading() {
+  local out gone=()
+  cpu_q='' cpu_p=''
+  if ! out=$("$bin/bench_cpu_time" "$quillora_pid" "$plain_pid" 2>"$work/cpu_time.err"); then
+    if ended "$quillora_pid"; then gone+=(bench_startup_quillora); fi
+    if ended "$plain_pid"; then gone+=(bench_plain_qt_window); fi
+    if [ ${#gone[@]} -gt 0 ]; then
+      failed idle "${gone[*]} had ended before the last reading"
+    else
+      failed idle "bench_cpu_time failed: $(cat "$work/cpu_time.err")"
+    fi
+    return 0
+  fi
+  read -r cpu_q cpu_p <<<"$(paste -sd' ' <<<"$out")"
+  if ! [[ $cpu_q =~ ^[0-9]+$ && $cpu_p =~ ^[0-9]+$ ]]; then
+    failed idle "bench_cpu_time printed '$(paste -sd' ' <<<"$out")'"
+    cpu_q='' cpu_p=''
+  fi
 }
 
 # Waits until a file holds a first-paint line.
@@ -183,19 +232,24 @@ echo "== Start-up to first paint: instructions, $counts counted runs of each pro
 start_desktop
 startup_counts x
 QT_QPA_PLATFORM=offscreen startup_counts offscreen
-count_x="instructions to first paint, X with a window manager: $(count_figure "$work/x.count" 1.05)"
-count_off="instructions to first paint, offscreen: $(count_figure "$work/offscreen.count" 1.05)"
+count_x="instructions to first paint, X with a window manager: $(not_measured x.count || count_figure "$work/x.count" 1.05)"
+count_off="instructions to first paint, offscreen: $(not_measured offscreen.count || count_figure "$work/offscreen.count" 1.05)"
 echo "$count_x"
 echo "$count_off"
 
 echo
 echo "== Start-up to first paint: time and peak memory, $pairs pairs"
 startup_pairs x
-echo "X with a window manager: $(side "$work/x.time" 1000 ms)"
-echo "offscreen:               $(QT_QPA_PLATFORM=offscreen startup_pairs offscreen; side "$work/offscreen.time" 1000 ms)"
-startup_x="time to first paint, X with a window manager: $(timed_figure "$work/x.time" 1.05)"
-startup_off="time to first paint, offscreen: $(timed_figure "$work/offscreen.time" 1.05)"
-memory="peak memory at first paint ($(side "$work/x.memory" 1024 MB)): $(figure "$work/x.memory" 1.05)"
+echo "X with a window manager: $(not_measured x.time || side "$work/x.time" 1000 ms)"
+QT_QPA_PLATFORM=offscreen startup_pairs offscreen
+echo "offscreen:               $(not_measured offscreen.time || side "$work/offscreen.time" 1000 ms)"
+startup_x="time to first paint, X with a window manager: $(not_measured x.time || timed_figure "$work/x.time" 1.05)"
+startup_off="time to first paint, offscreen: $(not_measured offscreen.time || timed_figure "$work/offscreen.time" 1.05)"
+if why=$(not_measured x.memory); then
+  memory="peak memory at first paint: $why"
+else
+  memory="peak memory at first paint ($(side "$work/x.memory" 1024 MB)): $(figure "$work/x.memory" 1.05)"
+fi
 echo "$startup_x"
 echo "$startup_off"
 echo "$memory"
@@ -203,35 +257,66 @@ echo "$memory"
 echo
 echo "== Idle: both programs on screen at once, cursor blinking, 2 s to settle, then $idle_s s"
 # Each on a desktop of its own, so that each window has the focus and its cursor blinks.
-"$bin/bench_exec" "$bin/bench_startup_quillora" --idle $((idle_s + 5)) >"$work/idle.quillora" 2>>"$log" &
+# Both stay until they are told to end (SIGTERM), once the last reading is taken: a program that ended
+# on a timer of its own could end before it on a loaded machine.
+"$bin/bench_exec" "$bin/bench_startup_quillora" --idle >"$work/idle.quillora" 2>>"$log" &
 quillora_pid=$!
+E2E_PIDS+=("$quillora_pid")
 start_desktop
 "$bin/bench_exec" "$bin/bench_plain_qt_window" --stay >"$work/idle.plain" 2>>"$log" &
 plain_pid=$!
+E2E_PIDS+=("$plain_pid")
 wait_painted "$work/idle.quillora"
 wait_painted "$work/idle.plain"
 sleep 2
 window=$(awk -v s="$idle_s" -v n="$pairs" 'BEGIN { printf "%.3f", s / n }')
 : >"$work/idle"
-snapshot=$(cpu_snapshot "$quillora_pid" "$plain_pid")
-read -r q0 p0 <<<"$snapshot"
+cpu_reading
+q0=$cpu_q p0=$cpu_p
 for _ in $(seq "$pairs"); do
+  [ -n "$q0" ] || break
   sleep "$window"
-  snapshot=$(cpu_snapshot "$quillora_pid" "$plain_pid")
-  read -r q1 p1 <<<"$snapshot"
-  echo "$((q1 - q0)) $((p1 - p0))" >>"$work/idle"
-  q0=$q1 p0=$p1
+  cpu_reading
+  [ -n "$cpu_q" ] || break
+  dq=$((cpu_q - q0)) dp=$((cpu_p - p0))
+  # A process's processor time never goes back, and a ratio needs a baseline that did some work.
+  if ((dq < 0 || dp < 0)); then
+    failed idle "a processor time went back in a window ($dq ns against $dp ns)"
+    break
+  fi
+  if ((dp == 0)); then
+    failed idle "bench_plain_qt_window used no processor time in a window"
+    break
+  fi
+  echo "$dq $dp" >>"$work/idle"
+  q0=$cpu_q p0=$cpu_p
 done
-kill "$plain_pid"
-wait "$plain_pid" 2>/dev/null || true
-wait "$quillora_pid" || { echo "bench_startup_quillora --idle failed; its messages:" >&2; cat "$log" >&2; exit 1; }
-timer_us=$(field timer_cpu_us <"$work/idle.quillora")
-timer_ms=$(field measured_ms <"$work/idle.quillora")
-timer_fires=$(field timer_fires <"$work/idle.quillora")
-idle_total=$(awk -v s="$idle_s" '{ q += $1; p += $2 } END { printf "%.1f ms against %.1f ms over %d s = %.3f %% against %.3f %% of one core", q / 1e6, p / 1e6, s, q / (s * 1e7), p / (s * 1e7) }' "$work/idle")
-idle="idle CPU, in windows of $window s ($idle_total): $(timed_figure "$work/idle" 1.05)"
-timer_share=$(awk -v c="$timer_us" -v w="$timer_ms" 'BEGIN { printf "%.4f", c / (w * 10) }')
-timers="the program's own timer work: $(awk -v c="$timer_us" 'BEGIN { printf "%.2f", c / 1000 }') ms in $timer_fires firings over $(awk -v w="$timer_ms" 'BEGIN { printf "%.0f", w / 1000 }') s = $timer_share % of one core, target <= 0.02 %, $(verdict "$timer_share" 0.02)"
+# Both must still run after the last reading, so that it was theirs and no other process's.
+still_running() { if ended "$2"; then failed idle "$1 had ended before the last reading"; fi; }
+still_running bench_startup_quillora "$quillora_pid"
+still_running bench_plain_qt_window "$plain_pid"
+kill -TERM "$quillora_pid" "$plain_pid" 2>/dev/null || true
+wait_for_exit "$quillora_pid"
+[ "$EXIT_CODE" -eq 0 ] || program_failed "bench_startup_quillora --idle" "$EXIT_CODE"
+wait_for_exit "$plain_pid"
+[ "$EXIT_CODE" -eq 0 ] || program_failed "bench_plain_qt_window --stay" "$EXIT_CODE"
+if why=$(not_measured idle); then
+  idle="idle CPU, in windows of $window s: $why"
+else
+  idle_total=$(awk -v s="$idle_s" '{ q += $1; p += $2 } END { printf "%.1f ms against %.1f ms over %d s = %.3f %% against %.3f %% of one core", q / 1e6, p / 1e6, s, q / (s * 1e7), p / (s * 1e7) }' "$work/idle")
+  idle="idle CPU, in windows of $window s ($idle_total): $(timed_figure "$work/idle" 1.05)"
+fi
+# The program's own timer work is reported, not judged: it is an absolute share of one core with no
+# baseline measured alike (the baseline's timers have no handlers), so nothing in the run cancels
+# what the machine's load does to it, and a verdict on it could flip with the load. The idle figure
+# above, the whole process against the baseline, is the one judged.
+if ! grep -Eqx 'timer_cpu_us=[0-9]+ timer_fires=[0-9]+ measured_ms=[1-9][0-9]*' "$work/idle.quillora"; then
+  timers="the program's own timer work: not measured: bench_startup_quillora printed no timer figures when told to end"
+else
+  timers="the program's own timer work: $(awk -v c="$(field timer_cpu_us <"$work/idle.quillora")" \
+    -v f="$(field timer_fires <"$work/idle.quillora")" -v w="$(field measured_ms <"$work/idle.quillora")" \
+    'BEGIN { printf "%.2f ms in %d firings over %.0f s = %.4f %% of one core", c / 1000, f, w / 1000, c / (w * 10) }'), reported, not judged (a share of a core, with no baseline to compare)"
+fi
 echo "$idle"
 echo "$timers"
 cleanup_desktop
@@ -245,10 +330,25 @@ declare -A reader_names=([ascii]="ASCII, LF" [cr]="ASCII, CR" [macroman]="Mac OS
 declare -A reader
 for kind in "${reader_kinds[@]}"; do
   reader_out=$("$bin/bench_legacy_reader" --pairs "$pairs" --kind "$kind")
-  grep -v '^pair ' <<<"$reader_out"
-  grep '^pair ' <<<"$reader_out" | awk '{ print $2, $3 }' >"$work/reader.$kind"
-  growth=$(grep '^peak_growth_kb=' <<<"$reader_out" | field peak_growth_kb)
-  reader[$kind]="import path, ${reader_names[$kind]}, on $(grep '^file:' <<<"$reader_out" | sed 's/^file: [^,]*, \([0-9.]* MB\).*/\1/') ($(side "$work/reader.$kind" 1000 ms)): $(timed_figure "$work/reader.$kind" 2.0); peak memory growth $(awk -v k="$growth" 'BEGIN { printf "%.1f", k / 1024 }') MB (flat: <= 1 MB, $(verdict "$growth" 1024))"
+  sed '/^pair /d' <<<"$reader_out"
+  awk '/^pair / { print $2, $3 }' <<<"$reader_out" >"$work/reader.$kind"
+  size=$(sed -n 's/^file: [^,]*, \([0-9.]* MB\).*/\1/p' <<<"$reader_out")
+  if [ "$(grep -Ecx 'pair [1-9][0-9]* [1-9][0-9]*' <<<"$reader_out")" -ne "$pairs" ] ||
+    [ "$(grep -c '^pair ' <<<"$reader_out")" -ne "$pairs" ]; then
+    failed "reader.$kind" "bench_legacy_reader gave no $pairs pairs of times"
+  fi
+  [ -n "$size" ] || failed "reader.$kind" "bench_legacy_reader named no file size"
+  if why=$(not_measured "reader.$kind"); then
+    reader[$kind]="import path, ${reader_names[$kind]}: $why"
+  else
+    reader[$kind]="import path, ${reader_names[$kind]}, on $size ($(side "$work/reader.$kind" 1000 ms)): $(timed_figure "$work/reader.$kind" 2.0)"
+  fi
+  growth=$(sed -n 's/^peak_growth_kb=\([0-9]*\)$/\1/p' <<<"$reader_out")
+  if [ -n "$growth" ]; then
+    reader[$kind]+="; peak memory growth $(awk -v k="$growth" 'BEGIN { printf "%.1f", k / 1024 }') MB (flat: <= 1 MB, $(verdict "$growth" 1024))"
+  else
+    reader[$kind]+="; peak memory growth not measured: bench_legacy_reader printed none"
+  fi
   echo "${reader[$kind]}"
 done
 

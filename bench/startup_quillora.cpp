@@ -1,12 +1,13 @@
 // The program itself, as app/main.cpp runs it, with a probe for the benchmarks: it reports the first
-// paint of the Preferences window and ends there, or stays at rest for a while and reports the
+// paint of the Preferences window and ends there, or stays at rest until told to end and reports the
 // processor time its own timers took.
 //
 //   XDG_DATA_HOME=<folder with Quillora/Preferences.txt> bench_exec bench_startup_quillora
 //       prints "painted_us=N peak_kb=N" at the first paint (first_paint.h) and ends
-//   ... bench_startup_quillora --idle S
-//       then stays S seconds with the window on screen and prints "timer_cpu_us=N timer_fires=N
-//       measured_ms=N": the processor time spent in the handlers of the program's timers
+//   ... bench_startup_quillora --idle
+//       then stays with the window on screen until SIGTERM (end_when_told.h), and then prints
+//       "timer_cpu_us=N timer_fires=N measured_ms=N": the processor time spent in the handlers of the
+//       program's timers from the first paint on; told before the first paint, it prints nothing
 
 #include <QApplication>
 #include <QSet>
@@ -17,8 +18,10 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "app/startup.h"
+#include "bench/end_when_told.h"
 #include "bench/first_paint.h"
 #include "bench/probe.h"
 #include "framework/runtime.h"
@@ -81,31 +84,37 @@ int main(int argc, char** argv) {
   if (!LegacyFileInPlace()) {
     return 2;
   }
-  const int idleSeconds = argc > 2 && std::strcmp(argv[1], "--idle") == 0 ? std::atoi(argv[2]) : 0;
+  const bool idle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
   try {
     int qtArgc = 1;
     fw::RuntimeInit(qtArgc, argv);
     TimerWork timerWork;
-    long long idleStartedNs = 0;
+    long long idleStartedNs = -1;
     bench::FirstPaint firstPaint([&] {
-      if (idleSeconds <= 0) {
+      if (!idle) {
         QApplication::exit(0);
         return;
       }
       qApp->installEventFilter(&timerWork);
       idleStartedNs = bench::MonotonicNs();
-      QTimer::singleShot(idleSeconds * 1000, Qt::PreciseTimer, qApp, [&] {
-        std::printf("timer_cpu_us=%lld timer_fires=%lld measured_ms=%lld\n", timerWork.CpuNs() / 1000,
-                    timerWork.Fires(), (bench::MonotonicNs() - idleStartedNs) / 1000000);
-        std::fflush(stdout);
-        qApp->removeEventFilter(&timerWork);
+    });
+    std::optional<bench::EndWhenTold> endWhenTold;
+    if (idle) {
+      endWhenTold.emplace([&] {
+        if (idleStartedNs >= 0) {
+          qApp->removeEventFilter(&timerWork);
+          std::printf("timer_cpu_us=%lld timer_fires=%lld measured_ms=%lld\n", timerWork.CpuNs() / 1000,
+                      timerWork.Fires(), (bench::MonotonicNs() - idleStartedNs) / 1000000);
+          std::fflush(stdout);
+        }
         QApplication::exit(0);
       });
-    });
+    }
     qApp->installEventFilter(&firstPaint);
     startup::RegisterClasses();
     startup::Main();
     startup::Finalize();
+    endWhenTold.reset();  // its notifier goes before the application object it is registered with
     return fw::RuntimeShutdown();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_startup_quillora: %s\n", error.what());
