@@ -237,10 +237,9 @@ int FirstUnhiddenRowid(sqlite3_stmt* selectAll, int columns) {
 
 // Makes the folder's entries durable, so that a file just created there survives a power cut.
 // A folder that cannot be opened for reading cannot be synced and is passed over, as SQLite does;
-// only a failed sync is an error (errno tells it).
-// The folder that was synced is read from the very descriptor that was synced.
+// only a failed sync is an error (errno tells it). Once synced, `synced` names the folder, read
+// from the very descriptor that was synced.
 bool SyncFolderOf(const std::filesystem::path& file, std::optional<FileIdentity>& synced) {
-  synced.reset();
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) {

@@ -15,12 +15,10 @@ run_and_quit() {
   XDG_DATA_HOME="$data" "$@" "$program" >>"$log" 2>&1 &
   local pid=$!
   window=$(wait_for_window "$pid" "^Preferences$" any) || fail "the Preferences window did not appear"
-  wait_quit_enabled "$window"
   # The program ends (stored, or killed), or a failed save waits in its message box: note it, and
   # dismiss it.
   MESSAGE_SHOWN=no
-  ended_or_message() { ended "$pid" || message_shown "$window"; }
-  click_until "$window" 340 520 ended_or_message || fail "the program neither ended nor showed a message"
+  click_quit "$window" "$pid"
   if kill -0 "$pid" 2>/dev/null; then
     MESSAGE_SHOWN=yes
     xdotool key --clearmodifiers Return

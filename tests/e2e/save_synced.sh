@@ -93,14 +93,12 @@ number=$(last_sync_number "$first_trace")
 [ -n "$number" ] || fail "no folder sync after the journal's removal in the trace"
 rm "$db"
 start_traced failed_sync 102 -e inject=fdatasync:error=EIO:when="$number"
-wait_quit_enabled "$WINDOW"
-ended_or_message() { ended "$PID" || message_shown "$WINDOW"; }
-click_until "$WINDOW" 340 520 ended_or_message || fail "failed sync: the program neither ended nor showed a message"
+click_quit "$WINDOW" "$PID"
 message_shown "$WINDOW" || fail "failed sync: the program ended without a message"
 screenshot "$out/save_synced-failed-sync-message.png"
 xdotool key --clearmodifiers Return
 wait_for_exit "$PID"
-grep -Eq '^[0-9]+ fdatasync\([0-9]+\) += -1 EIO .*INJECTED' "$TRACE" || fail "failed sync: no failure was injected"
+grep -Eq '^[0-9]+ +fdatasync\([0-9]+\) += -1 EIO .*INJECTED' "$TRACE" || fail "failed sync: no failure was injected"
 [ "$EXIT_CODE" = 1 ] || fail "failed sync: exit code $EXIT_CODE, expected 1"
 [ -f "$db" ] || fail "failed sync: the new file holding the row was removed"
 [ "$(record_value "$db" 1)" = 102 ] || fail "failed sync: the row in the file is not the one written"

@@ -13,9 +13,7 @@ quit_once() {
   XDG_DATA_HOME="$data" "$program" >>"$out/settings_link.log" 2>&1 &
   pid=$!
   window=$(wait_for_window "$pid" "^Preferences$") || fail "the Preferences window did not appear"
-  wait_quit_enabled "$window"
-  ended_or_message() { ended "$pid" || message_shown "$window"; }
-  click_until "$window" 340 520 ended_or_message || fail "the program neither ended nor showed a message"
+  click_quit "$window" "$pid"
 }
 
 ln -s "$target" "$db"

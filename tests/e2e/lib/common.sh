@@ -240,13 +240,20 @@ ended() { ! kill -0 "$1" 2>/dev/null; }
 # A window other than the one given is on screen: the program's message box.
 message_shown() { xdotool search --onlyvisible --name "." 2>/dev/null | grep -vqx "$1"; }
 
+# Clicks "Quit" once it is enabled, until the program ends or shows a message box; fails the check
+# when neither comes.
+click_quit() {
+  local window=$1 pid=$2
+  wait_quit_enabled "$window"
+  ended_or_message() { ended "$pid" || message_shown "$window"; }
+  click_until "$window" 340 520 ended_or_message || fail "the program neither ended nor showed a message"
+}
+
 # Clicks "Quit" once it is enabled and waits for the program to end; sets EXIT_CODE. A message box in
 # place of the end fails the check at once.
 quit_and_wait() {
   local window=$1 pid=$2
-  wait_quit_enabled "$window"
-  ended_or_message() { ended "$pid" || message_shown "$window"; }
-  click_until "$window" 340 520 ended_or_message || fail "the program did not end after clicks on \"Quit\""
+  click_quit "$window" "$pid"
   ended "$pid" || fail "a message box appeared in place of the end of the program"
   wait_for_exit "$pid"
 }
