@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # The command that builds and starts the program; the end-to-end check puts a built program in place.
 run=${QUILLORA_TRY_RUN:-./scripts/run.sh}
+source scripts/lib/display.sh
+require_display
 
 data=$(mktemp -d "${TMPDIR:-/tmp}/quillora-try.XXXXXX")
 mkdir "$data/Quillora"
@@ -18,7 +20,9 @@ XDG_DATA_HOME="$data" $run || status=$?
 db="$data/Quillora/Settings.sqlite"
 if [ -f "$db" ]; then
   echo "The settings database was written to $db"
-else
+elif [ "$status" -eq 0 ]; then
   echo "No settings database was written (only \"Quit\" stores the values); the trial folder is $data"
+else
+  echo "The program ended with exit status $status and wrote no settings database; the trial folder is $data"
 fi
 exit "$status"
