@@ -118,6 +118,7 @@ constexpr int kHangGuardMs = 60000;
 enum class Save { First, OverARow };
 
 const char* Describe(Save save) { return save == Save::First ? "a first save" : "a save over an existing row"; }
+void PrintTo(Save save, std::ostream* out) { *out << Describe(save); }
 
 // Chooses a row of a pop-up menu as a person does: the list opened and the row clicked.
 void ChooseRow(QComboBox& menu, int row) {
@@ -793,15 +794,16 @@ TEST_F(SettingsRecord, EachFormatChosenReachesItsFieldAndGatesQuit) {
   const auto waitForQuit = [&](bool enabled) {
     return QTest::qWaitFor([&] { return quit->isEnabled() == enabled; }, kHangGuardMs);
   };
+  // The first failing row ends the test: a broken handler would fail every row, each after a wait.
   for (int row = 1; row < menu->count(); ++row) {
     SCOPED_TRACE("row " + std::to_string(row) + ", \"" + menu->itemText(row).toStdString() + "\"");
-    ChooseRow(*menu, 0);
-    EXPECT_EQ(w->FormatFieldB1()->Text(), "0");
-    EXPECT_TRUE(waitForQuit(false)) << "\"Quit\" stays enabled with no format chosen";
-    ChooseRow(*menu, row);
-    EXPECT_EQ(menu->currentIndex(), row);
-    EXPECT_EQ(w->FormatFieldB1()->Text(), std::to_string(row));
-    EXPECT_TRUE(waitForQuit(true)) << "\"Quit\" stays disabled with a format chosen";
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(*menu, 0));
+    ASSERT_EQ(w->FormatFieldB1()->Text(), "0");
+    ASSERT_TRUE(waitForQuit(false)) << "\"Quit\" stays enabled with no format chosen";
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(*menu, row));
+    ASSERT_EQ(menu->currentIndex(), row);
+    ASSERT_EQ(w->FormatFieldB1()->Text(), std::to_string(row));
+    ASSERT_TRUE(waitForQuit(true)) << "\"Quit\" stays disabled with a format chosen";
   }
 
   // Clicked, "Quit" stores the last choice.
