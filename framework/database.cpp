@@ -256,6 +256,23 @@ bool SyncFolderOf(const std::filesystem::path& file, std::optional<FileIdentity>
   return ok;
 }
 
+// Whether anything, a link included, is at the path; an answer other than "no such file" counts as yes.
+bool SomethingAt(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+}
+
+// Removes the path's entry when it is a regular file; a link is never followed nor removed.
+void RemoveRegularFile(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+    ::unlink(path.c_str());
+  }
+}
+
+// The rollback journal SQLite keeps beside a database file.
+std::filesystem::path JournalOf(const std::filesystem::path& file) { return file.native() + "-journal"; }
+
 }  // namespace
 
 // ---- EmbeddedSQLDatabase ----
@@ -273,11 +290,14 @@ bool EmbeddedSQLDatabase::CreateDatabase() { return Open(true); }
 bool EmbeddedSQLDatabase::CreateNewDatabase() {
   Close();
   syncedFolder_.reset();
+  createdFile_ = false;
   Connection& connection = *connection_;
   connection.ClearError();
   if (file_.empty()) {
     return connection.Fail(SQLITE_MISUSE, "No database file is set");
   }
+  // A journal already there is not this creation's, whatever happens to it later.
+  journalWasThere_ = SomethingAt(JournalOf(file_));
   // O_EXCL never follows a link: whatever is at the path, this call did not make it.
   const int descriptor = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (descriptor < 0) {
@@ -285,11 +305,12 @@ bool EmbeddedSQLDatabase::CreateNewDatabase() {
     return connection.Fail(error == EEXIST ? SQLITE_CANTOPEN : SQLITE_IOERR,
                             std::string("The database file cannot be created: ") + std::strerror(error));
   }
+  createdFile_ = true;
   const bool synced = SyncFolderOf(file_, syncedFolder_);
   const int error = errno;
   ::close(descriptor);
   if (!synced) {
-    ::unlink(file_.c_str());
+    RemoveCreatedFiles();
     return connection.Fail(SQLITE_IOERR_DIR_FSYNC,
                             std::string("The database file's folder cannot be synced: ") + std::strerror(error));
   }
@@ -297,8 +318,22 @@ bool EmbeddedSQLDatabase::CreateNewDatabase() {
     return true;
   }
   syncedFolder_.reset();
-  ::unlink(file_.c_str());
+  RemoveCreatedFiles();
   return false;
+}
+
+void EmbeddedSQLDatabase::RemoveCreatedFiles() {
+  Close();
+  if (!createdFile_) {
+    return;
+  }
+  createdFile_ = false;
+  // The file first: a journal left without it is harmless (SQLite deletes one that it finds beside
+  // a new, empty file), while the file left without its journal could keep a half-written transaction.
+  RemoveRegularFile(file_);
+  if (!journalWasThere_) {
+    RemoveRegularFile(JournalOf(file_));
+  }
 }
 
 bool EmbeddedSQLDatabase::IsConnected() const { return connection_->handle != nullptr; }

@@ -62,6 +62,10 @@ class EmbeddedSQLDatabase {
   // it; none when that folder could not be opened for reading (it is then passed over, as SQLite
   // passes it over after removing a journal) or the creation failed.
   std::optional<FileIdentity> SyncedFolder() const;
+  // Closes the connection and removes what the latest CreateNewDatabase created: the database file,
+  // and the journal beside it when that creation found nothing at the journal's path. Only regular
+  // files are removed, never a link. Does nothing when that creation failed, or after the first call.
+  void RemoveCreatedFiles();
   bool IsConnected() const;
 
   // Runs every statement of the text in turn (meant for the schema and for fixed statements).
@@ -101,6 +105,8 @@ class EmbeddedSQLDatabase {
   std::filesystem::path file_;
   std::shared_ptr<detail::Connection> connection_;
   std::optional<FileIdentity> syncedFolder_;
+  bool createdFile_ = false;
+  bool journalWasThere_ = false;
 };
 
 // One column of a record set's current row. Text is UTF-8; NULL reads as the empty text.

@@ -143,13 +143,12 @@ void WindowP::CloseButton1_Action(fw::PushButton& /*control*/) {
     db->Rollback();
     fw::MsgBox(kWriteFailed);
   }
-  db->Close();
   host->SettingsDatabase().reset();
-  std::error_code error;
-  // A file that holds the values is kept, synced or not.
-  if (outcome == SaveOutcome::Failed && created &&
-      std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular) {
-    std::filesystem::remove(path, error);
+  // A file that holds the values is kept, synced or not; a failed first save leaves the folder as
+  // it found it, the new file's journal removed too.
+  if (outcome == SaveOutcome::Failed && created) {
+    db->RemoveCreatedFiles();
   }
+  db->Close();
   fw::Quit(outcome == SaveOutcome::Stored ? 0 : 1);
 }

@@ -296,6 +296,67 @@ TEST(DatabaseOpen, CreateNewMakesOnlyANewFile) {
   EXPECT_EQ(fs::file_size(folder.Path() / "target.db"), 0u);
 }
 
+// What a creation made is removed again, and nothing else: a new file's journal goes with it, unless
+// something was at the journal's path before the creation; a link in the file's place stays, and
+// so does a file that was opened rather than created. The journal is left by a commit whose removal
+// of it fails.
+TEST(DatabaseOpen, RemoveCreatedFilesRemovesOnlyWhatTheCreationMade) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& file)> before;  // at the paths, before the creation
+    bool create;                                       // CreateNewDatabase, else Connect
+    std::function<void(const fs::path& file)> after;   // at the paths, after the failed commit
+    bool fileRemains;
+    bool journalRemains;
+  } const cases[] = {
+      {"the new file and its journal", nullptr, true, nullptr, false, false},
+      {"a journal there before", [](const fs::path& file) { std::ofstream(file.string() + "-journal") << "old"; },
+       true, nullptr, false, true},
+      {"a link put in the file's place",
+       nullptr, true,
+       [](const fs::path& file) {
+         fs::rename(file, file.string() + ".moved");
+         fs::create_symlink(file.string() + ".moved", file);
+       },
+       true, false},
+      {"a file opened, not created", [](const fs::path& file) { RawConnection(file).MustExec("CREATE TABLE T(a)"); },
+       false, nullptr, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const fs::path file = folder.Path() / "data.db";
+    const fs::path journal = file.string() + "-journal";
+    if (c.before) {
+      c.before(file);
+    }
+    testsupport::FolderSyncVfs files;
+    EmbeddedSQLDatabase db;
+    db.SetDatabaseFile(file);
+    ASSERT_TRUE(c.create ? db.CreateNewDatabase() : db.Connect()) << db.ErrorMessage();
+    {
+      files.failJournalRemoval = true;
+      ASSERT_TRUE(db.SQLExecute("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS T(a); INSERT INTO T VALUES ('x')"))
+          << db.ErrorMessage();
+      EXPECT_FALSE(db.Commit());
+      EXPECT_EQ(db.ErrorCode(), SQLITE_IOERR_DELETE);
+      db.Close();
+      files.failJournalRemoval = false;
+    }
+    ASSERT_TRUE(fs::exists(fs::symlink_status(journal))) << "the failed commit left no journal";
+    if (c.after) {
+      c.after(file);
+    }
+    db.RemoveCreatedFiles();
+    EXPECT_FALSE(db.IsConnected());
+    EXPECT_EQ(fs::exists(fs::symlink_status(file)), c.fileRemains) << "whether the file's entry is there afterwards";
+    EXPECT_EQ(fs::exists(fs::symlink_status(journal)), c.journalRemains) << "whether the journal is there afterwards";
+    if (fs::is_symlink(fs::symlink_status(file))) {
+      EXPECT_TRUE(fs::exists(file.string() + ".moved")) << "the link's target was removed";
+    }
+  }
+}
+
 TEST(DatabaseOpen, WithoutAFileFails) {
   EmbeddedSQLDatabase db;
   EXPECT_FALSE(db.Connect());

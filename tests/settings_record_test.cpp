@@ -7,8 +7,10 @@
 #include <QTest>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -113,6 +115,11 @@ std::string RowOf(int count, const std::string& value) {
 // A guard against a hang only: each wait ends as soon as its state is reached.
 constexpr int kHangGuardMs = 60000;
 
+enum class Save { First, OverARow };
+
+const char* Describe(Save save) { return save == Save::First ? "a first save" : "a save over an existing row"; }
+void PrintTo(Save save, std::ostream* out) { *out << Describe(save); }
+
 // Chooses a row of a pop-up menu as a person does: the list opened and the row clicked.
 void ChooseRow(QComboBox& menu, int row) {
   menu.showPopup();
@@ -157,10 +164,44 @@ class SettingsRecord : public RecordRoad {
     OpenWith(legacyLines);
   }
 
+  // Clicks "Quit" as a person does, once the checks have enabled it.
+  void ClickQuit() {
+    auto* quit = qobject_cast<QPushButton*>(WindowP::Instance()->CloseButton1()->Widget());
+    ASSERT_NE(quit, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quit->isEnabled(); }, kHangGuardMs)) << "\"Quit\" stays disabled";
+    QTest::mouseClick(quit, Qt::LeftButton);
+    ASSERT_TRUE(fw::QuitRequested()) << "the click on \"Quit\" ended nothing";
+  }
+
+  // The names in the product folder, sorted.
+  std::vector<std::string> FolderListing() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ProductFolder())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::filesystem::path Journal() const { return Database().string() + "-journal"; }
+
+  // The folder as a save finds it: no database (a first save), or one whose Prefs holds a row of "old".
+  void PrepareSave(Save save) {
+    std::filesystem::remove(Database());
+    std::filesystem::remove(Journal());
+    if (save == Save::OverARow) {
+      Sql sql(Database());
+      sql.Exec("CREATE TABLE Prefs (" + ColumnsDefinition(40) + ")");
+      sql.Exec("INSERT INTO Prefs VALUES (" + RowOf(40, "old") + ")");
+    }
+  }
+
   std::vector<std::string> legacyLines;
   std::string exportFolder;
   std::string backupFolder;
 };
+
+const std::vector<std::vector<std::string>> kOldRow{std::vector<std::string>(40, "old")};
 
 TEST_F(SettingsRecord, QuitCreatesTheDatabaseAndStoresTheFortyColumns) {
   PressQuit();
@@ -310,6 +351,168 @@ TEST_F(SettingsRecord, AFailedLastSyncSaysTheValuesAreStoredButMayNotSurvive) {
     EXPECT_EQ(rows[0][0], "100");
     EXPECT_EQ(rows[0][18], "Image copy");
     std::filesystem::remove(Database());
+  }
+}
+
+// Each sync that a save asks of the file layer fails in turn, on a first save and over an existing
+// row. Only the folder sync after the journal's removal comes once the values are in the file: it
+// alone gives "stored, may not survive", the row kept. Any other failed sync is the plain failure,
+// the folder as the save found it and an old row as it was. The folder sync after a new file's
+// creation is the program's own, not the file layer's: tests/e2e/save_synced.sh fails that one.
+using testsupport::SyncOf;
+
+struct SyncFault {
+  const char* name;
+  Save save;
+  SyncOf of;
+  int nth;  // 1 for the save's first sync of that kind
+  bool stored;
+};
+
+void PrintTo(const SyncFault& c, std::ostream* out) { *out << c.name; }
+
+constexpr SyncFault kSyncFaults[] = {
+    {"first_save_journal_1", Save::First, SyncOf::Journal, 1, false},
+    {"first_save_journal_2", Save::First, SyncOf::Journal, 2, false},
+    {"first_save_database_file", Save::First, SyncOf::Database, 1, false},
+    {"first_save_folder_after_journal_removal", Save::First, SyncOf::FolderAfterRemoval, 1, true},
+    {"over_a_row_journal_1", Save::OverARow, SyncOf::Journal, 1, false},
+    {"over_a_row_journal_2", Save::OverARow, SyncOf::Journal, 2, false},
+    {"over_a_row_database_file", Save::OverARow, SyncOf::Database, 1, false},
+    {"over_a_row_folder_after_journal_removal", Save::OverARow, SyncOf::FolderAfterRemoval, 1, true},
+};
+
+// The place in `syncs` of the nth sync of that kind.
+std::optional<size_t> PlaceOf(const std::vector<testsupport::Sync>& syncs, SyncOf of, int nth) {
+  int seen = 0;
+  for (size_t place = 0; place < syncs.size(); ++place) {
+    if (syncs[place].of == of && ++seen == nth) {
+      return place;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Listed(const std::vector<testsupport::Sync>& syncs) {
+  std::string list;
+  for (size_t place = 0; place < syncs.size(); ++place) {
+    list += (place > 0 ? ", #" : "#") + std::to_string(place) + " " + testsupport::Describe(syncs[place].of);
+  }
+  return list.empty() ? "none" : list;
+}
+
+class SettingsRecordSyncs : public SettingsRecord {
+ protected:
+  // The syncs of a save that nothing fails, in a run of the program of its own; the program is then
+  // started again on the same files.
+  std::vector<testsupport::Sync> RecordedSyncs(Save save) {
+    PrepareSave(save);
+    std::vector<testsupport::Sync> syncs;
+    {
+      testsupport::FolderSyncVfs files;
+      ClickQuit();
+      syncs = files.syncs;
+    }
+    EXPECT_EQ(fw::ExitStatus(), 0) << "the save without a failure did not store";
+    TearDown();
+    SetUp();
+    return syncs;
+  }
+};
+
+class SettingsRecordSyncFault : public SettingsRecordSyncs, public ::testing::WithParamInterface<SyncFault> {};
+
+TEST_P(SettingsRecordSyncFault, OnlyTheLastFolderSyncLeavesTheValuesStored) {
+  const SyncFault& c = GetParam();
+  const std::vector<testsupport::Sync> recorded = RecordedSyncs(c.save);
+  ASSERT_FALSE(HasFailure());
+  const std::optional<size_t> place = PlaceOf(recorded, c.of, c.nth);
+  ASSERT_TRUE(place.has_value()) << Describe(c.save) << " asks for these syncs: " << Listed(recorded)
+                                 << "; it has no sync number " << c.nth << " of " << testsupport::Describe(c.of)
+                                 << ": correct or remove this case in kSyncFaults";
+  PrepareSave(c.save);
+  const std::vector<std::string> before = FolderListing();
+  desktop->messages.clear();
+  std::vector<testsupport::Sync> syncs;
+  {
+    testsupport::FolderSyncVfs files;
+    files.failSync = place;
+    ASSERT_NO_FATAL_FAILURE(ClickQuit());
+    syncs = files.syncs;
+  }
+  ASSERT_GT(syncs.size(), *place) << "the save ended before the sync to fail; it asked for " << Listed(syncs);
+  ASSERT_EQ(Listed(std::vector(syncs.begin(), syncs.begin() + static_cast<std::ptrdiff_t>(*place) + 1)),
+            Listed(std::vector(recorded.begin(), recorded.begin() + static_cast<std::ptrdiff_t>(*place) + 1)))
+      << "the save asked for other syncs than the one recorded";
+  EXPECT_EQ(fw::ExitStatus(), 1);
+  if (c.stored) {
+    EXPECT_EQ(desktop->messages, std::vector<std::string>{kStoredNotSynced});
+    ASSERT_TRUE(std::filesystem::exists(Database())) << "the file holding the values was removed";
+    const auto rows = StoredRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "100");
+    EXPECT_EQ(rows[0][18], "Image copy");
+  } else {
+    EXPECT_EQ(desktop->messages, std::vector<std::string>{kWriteFailed});
+    EXPECT_EQ(FolderListing(), before) << "the folder is not as the save found it";
+    if (c.save == Save::OverARow) {
+      EXPECT_EQ(StoredRows(), kOldRow);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Syncs, SettingsRecordSyncFault, ::testing::ValuesIn(kSyncFaults),
+                         [](const ::testing::TestParamInfo<SyncFault>& param) { return std::string(param.param.name); });
+
+// Every sync that a save asks for has its case in kSyncFaults, so none goes unfailed.
+class SettingsRecordEverySync : public SettingsRecordSyncs, public ::testing::WithParamInterface<Save> {};
+
+TEST_P(SettingsRecordEverySync, HasItsCaseInTheTable) {
+  const Save save = GetParam();
+  const std::vector<testsupport::Sync> recorded = RecordedSyncs(save);
+  EXPECT_FALSE(recorded.empty()) << Describe(save) << " asked for no sync";
+  std::map<SyncOf, int> seen;
+  for (size_t place = 0; place < recorded.size(); ++place) {
+    const SyncOf of = recorded[place].of;
+    const int nth = ++seen[of];
+    const bool listed = std::any_of(std::begin(kSyncFaults), std::end(kSyncFaults), [&](const SyncFault& c) {
+      return c.save == save && c.of == of && c.nth == nth;
+    });
+    EXPECT_TRUE(listed) << Describe(save) << " asks for these syncs: " << Listed(recorded) << "; sync #" << place
+                        << ", number " << nth << " of " << testsupport::Describe(of)
+                        << ", has no case: add one for it to kSyncFaults";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SettingsRecordEverySync, ::testing::Values(Save::First, Save::OverARow),
+                         [](const ::testing::TestParamInfo<Save>& param) {
+                           return param.param == Save::First ? "first_save" : "over_a_row";
+                         });
+
+// The journal's removal, which commits, fails: nothing is stored. A first save leaves the folder as
+// it found it, the new file and its journal removed; over an existing row the journal stays, for the
+// next reader to roll the file back to the old row with it.
+TEST_F(SettingsRecord, AFailedJournalRemovalStoresNothing) {
+  for (const Save save : {Save::First, Save::OverARow}) {
+    SCOPED_TRACE(Describe(save));
+    PrepareSave(save);
+    const std::vector<std::string> before = FolderListing();
+    desktop->messages.clear();
+    {
+      testsupport::FolderSyncVfs files;
+      files.failJournalRemoval = true;
+      ASSERT_NO_FATAL_FAILURE(ClickQuit());
+      ASSERT_FALSE(files.refusedRemovals.empty()) << "the journal was not removed";
+      EXPECT_EQ(files.refusedRemovals[0], Journal().string());
+    }
+    EXPECT_EQ(desktop->messages, std::vector<std::string>{kWriteFailed});
+    EXPECT_EQ(fw::ExitStatus(), 1);
+    if (save == Save::First) {
+      EXPECT_EQ(FolderListing(), before) << "the folder is not as the save found it";
+    } else {
+      EXPECT_TRUE(std::filesystem::exists(Journal())) << "the journal that rolls the file back was removed";
+      EXPECT_EQ(StoredRows(), kOldRow);
+    }
   }
 }
 
@@ -591,15 +794,16 @@ TEST_F(SettingsRecord, EachFormatChosenReachesItsFieldAndGatesQuit) {
   const auto waitForQuit = [&](bool enabled) {
     return QTest::qWaitFor([&] { return quit->isEnabled() == enabled; }, kHangGuardMs);
   };
+  // The first failing row ends the test: a broken handler would fail every row, each after a wait.
   for (int row = 1; row < menu->count(); ++row) {
     SCOPED_TRACE("row " + std::to_string(row) + ", \"" + menu->itemText(row).toStdString() + "\"");
-    ChooseRow(*menu, 0);
-    EXPECT_EQ(w->FormatFieldB1()->Text(), "0");
-    EXPECT_TRUE(waitForQuit(false)) << "\"Quit\" stays enabled with no format chosen";
-    ChooseRow(*menu, row);
-    EXPECT_EQ(menu->currentIndex(), row);
-    EXPECT_EQ(w->FormatFieldB1()->Text(), std::to_string(row));
-    EXPECT_TRUE(waitForQuit(true)) << "\"Quit\" stays disabled with a format chosen";
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(*menu, 0));
+    ASSERT_EQ(w->FormatFieldB1()->Text(), "0");
+    ASSERT_TRUE(waitForQuit(false)) << "\"Quit\" stays enabled with no format chosen";
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(*menu, row));
+    ASSERT_EQ(menu->currentIndex(), row);
+    ASSERT_EQ(w->FormatFieldB1()->Text(), std::to_string(row));
+    ASSERT_TRUE(waitForQuit(true)) << "\"Quit\" stays disabled with a format chosen";
   }
 
   // Clicked, "Quit" stores the last choice.

@@ -3,6 +3,8 @@
 # the journal's removal ends the transaction, for a first save (new file) and for a save over the
 # existing row; a new file's folder entry is synced before the save writes its journal. When that
 # last sync fails, the values are stored all the same and the person is told they may not survive.
+# When the new file's folder sync or the journal's removal fails on a first save, nothing is stored:
+# the plain failure's message, exit code 1, and the folder holds what it held before the save.
 source "$(dirname "$0")/lib/common.sh"
 begin_check "$@"
 command -v strace >/dev/null || fail "strace is missing (scripts/setup.sh installs it)"
@@ -38,6 +40,41 @@ last_sync_number() {
   awk -v journal="\"$db-journal\"" '
     $2 ~ /^fdatasync\(/ { count[$1]++; if ($1 == saver) { print count[$1]; exit } }
     saver == "" && $2 ~ /^unlink(at)?\(/ && index($0, journal) && / = 0$/ { saver = $1 }' "$1"
+}
+
+# The call of a trace that removes the journal, as strace's injection counts it: the system call's
+# name and its number among that thread's calls of that name.
+journal_removal_call() {
+  awk -v journal="\"$db-journal\"" '
+    $2 ~ /^unlink(at)?\(/ {
+      name = $2; sub(/\(.*$/, "", name); count[$1 " " name]++
+      if (index($0, journal)) { print name, count[$1 " " name]; exit }
+    }' "$1"
+}
+
+# The number of the fsync that makes a new file's folder entry durable, among the fsync calls of the
+# thread that created the file.
+creation_sync_number() {
+  awk -v folder="\"$folder\"" -v db="\"$db\"" '
+    $2 ~ /^fsync\(/ { count[$1]++ }
+    $2 ~ /^openat\(/ {
+      split($0, args, ", ")
+      if (args[2] == folder) onFolder[$1 " " $NF] = 1
+      if (args[2] == db && /O_EXCL/ && $NF ~ /^[0-9]+$/) creator = $1
+    }
+    creator != "" && $1 == creator && $2 ~ /^fsync\(/ {
+      fd = $2; sub(/^fsync\(/, "", fd); sub(/\).*$/, "", fd)
+      if (onFolder[$1 " " fd]) { print count[$1]; exit }
+    }' "$1"
+}
+
+# The size (WIDTHxHEIGHT) of the message box on screen beside the window given: boxes of one text
+# are of one size, and the two messages of a failed save differ in length.
+message_box_size() {
+  local box
+  box=$(xdotool search --onlyvisible --name "." 2>/dev/null | grep -vx "$1" | head -n 1)
+  [ -n "$box" ] || return 0
+  xdotool getwindowgeometry --shell "$box" | awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w "x" h }'
 }
 
 # Reads a trace (threads' calls that strace split in two are joined again) and prints, in order, the
@@ -103,4 +140,50 @@ grep -Eq '^[0-9]+ +fdatasync\([0-9]+\) += -1 EIO .*INJECTED' "$TRACE" || fail "f
 [ -f "$db" ] || fail "failed sync: the new file holding the row was removed"
 [ "$(record_value "$db" 1)" = 102 ] || fail "failed sync: the row in the file is not the one written"
 echo "failed last sync of a first save: message shown, exit code 1, the new file kept with the row"
+
+# The plain failure's message box, for the failures below to be compared with: a file that is no
+# database gives "An error has occured".
+printf 'not a database\n' >"$db"
+start_traced plain_failure 103
+click_quit "$WINDOW" "$PID"
+message_shown "$WINDOW" || fail "plain failure: the program ended without a message"
+plain_failure_box=$(message_box_size "$WINDOW")
+screenshot "$out/save_synced-plain-failure-message.png"
+xdotool key --clearmodifiers Return
+wait_for_exit "$PID"
+[ "$EXIT_CODE" = 1 ] || fail "plain failure: exit code $EXIT_CODE, expected 1"
+rm "$db"
+
+# A first save with one call failed (EIO injected by the strace arguments given) stores nothing: the
+# plain failure's message, exit code 1, and the folder holds exactly what it held before the save.
+failed_first_save() {
+  local name=$1 before after box
+  shift
+  start_traced "$name" 104 "$@"
+  before=$(ls -A "$folder")
+  click_quit "$WINDOW" "$PID"
+  message_shown "$WINDOW" || fail "$name: the program ended without a message"
+  box=$(message_box_size "$WINDOW")
+  screenshot "$out/save_synced-$name-message.png"
+  xdotool key --clearmodifiers Return
+  wait_for_exit "$PID"
+  grep -Eq '^[0-9]+ +[a-z0-9]+\(.* = -1 EIO .*INJECTED' "$TRACE" || fail "$name: no failure was injected"
+  [ "$box" = "$plain_failure_box" ] ||
+    fail "$name: the message box is $box, the plain failure's (\"An error has occured\") is $plain_failure_box"
+  [ "$EXIT_CODE" = 1 ] || fail "$name: exit code $EXIT_CODE, expected 1"
+  after=$(ls -A "$folder")
+  echo "$name: message shown, exit code 1, the folder after the save holds: $(echo $after)"
+  [ "$after" = "$before" ] ||
+    fail "$name: the folder held '$(echo $before)' before the save and holds '$(echo $after)' after it"
+}
+
+# The journal's removal is what commits: when it fails, the new file and its journal are removed.
+read -r removal removal_number <<<"$(journal_removal_call "$first_trace")"
+[ -n "$removal_number" ] || fail "no removal of the journal in the trace of the first save"
+failed_first_save failed_journal_removal -e inject="$removal":error=EIO:when="$removal_number"
+
+# The new file's folder entry cannot be made durable: the save goes no further, the new file removed.
+number=$(creation_sync_number "$first_trace")
+[ -n "$number" ] || fail "no folder sync after the new file's creation in the trace of the first save"
+failed_first_save failed_creation_sync -e inject=fsync:error=EIO:when="$number"
 echo "save synced: the folder is synced after the journal's removal, and after a new file's creation"
