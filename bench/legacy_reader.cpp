@@ -1,7 +1,7 @@
 // Times the import's path through the legacy settings reader (each line read into the value's own
-// storage and trimmed there, in passes of 29) on a large file of short lines against `wc -l` run
-// directly on the same file, in pairs whose order alternates; shows that its memory stays flat
-// however long the file is.
+// storage and trimmed there, in passes of the legacy file's lines, as prefs_window/legacy_lines.def
+// counts them) on a large file of short lines against `wc -l` run directly on the same file, in
+// pairs whose order alternates; shows that its memory stays flat however long the file is.
 //
 //   bench_legacy_reader [--pairs N] [--kind KIND] [file]
 //       prints "file: ...", "peak_growth_kb=N" and per pair "pair IMPORT_US WC_US"
@@ -35,6 +35,7 @@
 #include "framework/folderitem.h"
 #include "framework/text.h"
 #include "framework/textstream.h"
+#include "prefs_window/legacy_lines.h"
 
 namespace {
 
@@ -91,11 +92,11 @@ void WriteSample(const fs::path& path, const Kind& kind) {
 // Starts the peak over from the present use where the system allows it.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// The settings import's read (App::ReadLegacyFile): passes of 29 lines while the stream is not at its
-// end, each line trimmed into the value's own storage; the last pass wins.
+// The settings import's read (App::ReadLegacyFile): passes of the table's lines while the stream is
+// not at its end, each line trimmed into the value's own storage; the last pass wins.
 void ReadAsTheImport(const fw::FolderItem& item) {
-  std::array<std::string, 29> values;
-  std::array<std::string*, 29> into{};
+  std::array<std::string, legacy::kLines> values;
+  std::array<std::string*, legacy::kLines> into{};
   std::ranges::transform(values, into.begin(), [](std::string& value) { return &value; });
   const auto stream = fw::TextInputStream::Open(item);
   stream->ReadInPasses(into.data(), into.size());
@@ -172,8 +173,8 @@ int main(int argc, char** argv) {
     ReadAsTheImport(item);
     const long growthKb = PeakResidentKb() - startKb;
 
-    std::printf("file: %s, %.1f MB, %s, read in passes of 29\n", file.c_str(),
-                static_cast<double>(fs::file_size(file)) / 1e6, argc > next ? "given" : kind->name);
+    std::printf("file: %s, %.1f MB, %s, read in passes of %zu\n", file.c_str(),
+                static_cast<double>(fs::file_size(file)) / 1e6, argc > next ? "given" : kind->name, legacy::kLines);
     std::printf("peak_growth_kb=%ld\n", growthKb);
     for (int pair = 0; pair < pairs; ++pair) {
       long long importUs = 0, countUs = 0;

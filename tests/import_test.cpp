@@ -4,18 +4,49 @@
 #include "framework/folderitem.h"
 #include "prefs_window/legacy_lines.h"
 #include "prefs_window/windowp.h"
+#include "support/legacy_rows.h"
 #include "support/startup_fixture.h"
 
 namespace {
 
 // A legacy file with the given lines set and every other line empty.
 std::string LegacyText(const std::map<int, std::string>& lines) {
+  if (!lines.empty() && lines.rbegin()->first > static_cast<int>(legacy::kLines)) {
+    ADD_FAILURE() << "the case sets line " << lines.rbegin()->first << ", but legacy_lines.def has "
+                  << legacy::kLines << " lines: give that line its row";
+  }
   std::string text;
   for (int line = 1; line <= static_cast<int>(legacy::kLines); ++line) {
     auto found = lines.find(line);
     text += (found == lines.end() ? std::string() : found->second) + "\r";
   }
   return text;
+}
+
+// Every Flag line of legacy_lines.def holding `value`.
+std::map<int, std::string> EveryFlagLine(const std::string& value) {
+  std::map<int, std::string> lines;
+  for (const testsupport::LegacyRow& row : testsupport::kLegacyRows) {
+    if (row.flag) {
+      lines[row.line] = value;
+    }
+  }
+  return lines;
+}
+
+// Each Flag line's check box, and the companion that stores it, as the table names them.
+void ExpectEveryFlag(WindowP& w, bool on) {
+  int flags = 0;
+  for (const testsupport::LegacyRow& row : testsupport::kLegacyRows) {
+    if (row.flag) {
+      ++flags;
+      EXPECT_EQ(fw::Cast<fw::CheckBox>(w.ControlByName(row.control))->Value(), on)
+          << row.control << ", line " << row.line;
+      EXPECT_EQ(fw::Cast<fw::TextField>(w.ControlByName(row.field))->Text(), on ? "1" : "0")
+          << row.field << ", line " << row.line;
+    }
+  }
+  EXPECT_GT(flags, 0) << "legacy_lines.def has no Flag line: nothing was checked";
 }
 
 class Import : public StartupFixture {
@@ -31,15 +62,7 @@ class Import : public StartupFixture {
 TEST_F(Import, AnEmptyFileGivesEveryDefault) {
   ImportLines({});
   auto w = W();
-  for (auto [box, companion] : std::vector<std::pair<fw::Ref<fw::CheckBox>, fw::Ref<fw::TextField>>>{
-           {w->CheckBoxA1(), w->EditFieldA1()}, {w->CheckBoxA2(), w->EditFieldA2()},
-           {w->CheckBoxA3(), w->EditFieldA3()}, {w->CheckBoxA4(), w->EditFieldA4()},
-           {w->CheckBoxA5(), w->EditFieldA5()}, {w->CheckBoxA7(), w->EditFieldA7()},
-           {w->CheckBoxA8(), w->EditFieldA8()}, {w->CheckBoxA9(), w->EditFieldA9()},
-           {w->CheckBoxA10(), w->EditFieldA10()}}) {
-    EXPECT_FALSE(box->Value()) << box->Name();
-    EXPECT_EQ(companion->Text(), "0") << companion->Name();
-  }
+  ExpectEveryFlag(*w, false);
   EXPECT_TRUE(w->CheckBoxA6()->Value());
   EXPECT_EQ(w->EditFieldA6()->Text(), "1");
   EXPECT_TRUE(w->RadioButtonA1(0)->Value());
@@ -121,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"image_type_2", {{20, "2"}}, CHECK(EXPECT_EQ(w.PopupMenuA2()->ListIndex(), 2); EXPECT_EQ(w.TypeFieldA1()->Text(), "2"))},
         LineCase{"image_type_4", {{20, "4"}}, CHECK(EXPECT_EQ(w.PopupMenuA2()->ListIndex(), 3))},
         LineCase{"last_backup_0", {{22, "0"}, {23, "2026-01-01"}}, CHECK(EXPECT_EQ(w.LastFieldD1()->Text(), "---"); EXPECT_EQ(w.LastFieldD2()->Text(), "2026-01-01"))},
-        LineCase{"flags", {{3, "1"}, {5, "1"}, {6, "1"}, {8, "1"}, {28, "1"}, {29, "1"}}, CHECK(for (auto b : {w.CheckBoxA1(), w.CheckBoxA2(), w.CheckBoxA3(), w.CheckBoxA4(), w.CheckBoxA9(), w.CheckBoxA10()}) EXPECT_TRUE(b->Value()) << b->Name(); EXPECT_EQ(w.EditFieldA10()->Text(), "1"))},
+        LineCase{"flags", EveryFlagLine("1"), CHECK(ExpectEveryFlag(w, true))},
         LineCase{"deleted_folder", {{4, "/nonexistent/gone/folder"}}, CHECK(EXPECT_EQ(w.DefaultFieldB1()->Text(), fw::SpecialFolder::Desktop()->AbsolutePath()))}),
     [](const ::testing::TestParamInfo<LineCase>& param) { return std::string(param.param.name); });
 

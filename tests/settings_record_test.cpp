@@ -18,6 +18,7 @@
 #include "framework/desktop.h"
 #include "prefs_window/windowp.h"
 #include "support/folder_sync_vfs.h"
+#include "support/legacy_rows.h"
 #include "support/startup_fixture.h"
 
 namespace {
@@ -35,13 +36,39 @@ const std::vector<std::string> kLegacyLines = {
     "cc@example.com", "Clipped", "Text copy", "Image copy", "2", "", "last.zip", "2026-12-01", "1", "4", "1", "1", "0",
     "1"};
 
+// What kLegacyLines lacks, or has too much of, against the lines of legacy_lines.def.
+std::string LegacyLinesMismatch() {
+  const size_t values = kLegacyLines.size();
+  const size_t lines = legacy::kLines;
+  std::string message = "kLegacyLines has " + std::to_string(values) + " values but legacy_lines.def has " +
+                        std::to_string(lines) + " lines: ";
+  if (values < lines) {
+    return message + "give line " + std::to_string(values + 1) +
+           (lines - values > 1 ? " to " + std::to_string(lines) + " their values" : " its value");
+  }
+  return message + "remove the values past line " + std::to_string(lines);
+}
+
+// The fixture's file, a value for each line of legacy_lines.def. A line that kLegacyLines has no
+// value for is left empty, as in a shorter file; a value past the table's lines would start a second
+// pass of the read, whose values win, so it fails.
+std::vector<std::string> FixtureLines() {
+  if (kLegacyLines.size() > legacy::kLines) {
+    ADD_FAILURE() << LegacyLinesMismatch();
+  }
+  std::vector<std::string> lines = kLegacyLines;
+  lines.resize(std::max(lines.size(), legacy::kLines));
+  return lines;
+}
+
 // The columns of Prefs that the legacy lines are stored into (legacy_lines.def); the writer empties
 // every other column of its row.
 std::set<int> LineColumns() {
-  return {
-#define LINE(Line, Value, Step, Default, Control, Column, Field) Column,
-#include "prefs_window/legacy_lines.def"
-  };
+  std::set<int> columns;
+  for (const testsupport::LegacyRow& row : testsupport::kLegacyRows) {
+    columns.insert(row.column);
+  }
+  return columns;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -158,7 +185,7 @@ class SettingsRecord : public RecordRoad {
  protected:
   void SetUp() override {
     RecordRoad::SetUp();
-    legacyLines = kLegacyLines;
+    legacyLines = FixtureLines();
     exportFolder = legacyLines[3] = MadeFolder("Exports");
     backupFolder = legacyLines[20] = MadeFolder("Backups");
     OpenWith(legacyLines);
@@ -214,19 +241,20 @@ TEST_F(SettingsRecord, QuitCreatesTheDatabaseAndStoresTheFortyColumns) {
       "1",  // "Don't show PNG warning" is always on after the import
       "to@example.com", "from@example.com", "cc@example.com", "Clipped", "Text copy", "Image copy", "2", backupFolder,
       "last.zip", "2026-12-01", "1", "4", "1", "1", "0", "1"};
+  EXPECT_EQ(kLegacyLines.size(), legacy::kLines) << LegacyLinesMismatch();
   const auto rows = StoredRows();
   ASSERT_EQ(rows.size(), 1u);
   ASSERT_EQ(rows[0].size(), 40u);
-  const std::set<int> stored = LineColumns();
   for (int column = 1; column <= 40; ++column) {
     const std::string& value = rows[0][column - 1];
+    const auto row = std::ranges::find(testsupport::kLegacyRows, column, &testsupport::LegacyRow::column);
     if (column <= static_cast<int>(expected.size())) {
       EXPECT_EQ(value, expected[column - 1]) << "x" << column;
-    } else if (!stored.count(column)) {
+    } else if (row == testsupport::kLegacyRows.end()) {
       EXPECT_EQ(value, "") << "x" << column << " is stored from no line";
     } else {
-      ADD_FAILURE() << "x" << column << " is stored from a line this test expects nothing of; it holds '" << value
-                    << "'";
+      ADD_FAILURE() << "x" << column << " is stored from line " << row->line << " (" << row->field
+                    << "), which this test expects nothing of: give `expected` its value; it holds '" << value << "'";
     }
   }
 }
@@ -815,47 +843,112 @@ TEST_F(SettingsRecord, EachFormatChosenReachesItsFieldAndGatesQuit) {
   EXPECT_EQ(rows[0][9], std::to_string(menu->count() - 1)) << "x10, the export format";
 }
 
-// One flag on and every other off, for each flag of the file: only its check box, its companion
-// and its column are on, so two flags that read each other's lines or columns fail.
-constexpr int kFlagLines[] = {3, 5, 6, 8, 11, 24, 26, 27, 28, 29};
+// One flag on and every other off, for each flag of the file: only its control, its companion and
+// its column are on, so two flags that read each other's lines or columns fail. The flags are the
+// Flag lines of legacy_lines.def and the radio pair's line (a step of its own); what each line sets
+// is written out here by name, and a line of the table that is not, or a name that does not fit
+// the table, fails its own case with what to write.
+struct OnOffControl {
+  int line;
+  std::string_view control;
+  int member;  // for a control array, the member that is on when the line reads as 1
+};
+
+constexpr int kNoMember = -1;
+
+constexpr OnOffControl kOnOffControls[] = {
+    {3, "CheckBoxA1", kNoMember},  {5, "CheckBoxA2", kNoMember},  {6, "CheckBoxA3", kNoMember},
+    {8, "CheckBoxA4", kNoMember},  {11, "CheckBoxA5", kNoMember}, {24, "CheckBoxA7", kNoMember},
+    {26, "CheckBoxA8", kNoMember}, {27, "RadioButtonA1", 1},      {28, "CheckBoxA9", kNoMember},
+    {29, "CheckBoxA10", kNoMember}};
+
+const OnOffControl* OnOffControlOf(int line) {
+  const auto found = std::ranges::find(kOnOffControls, line, &OnOffControl::line);
+  return found == std::end(kOnOffControls) ? nullptr : found;
+}
+
+// The cases: every Flag line of the table and every line named above, once each, in order.
+std::vector<int> OnOffLines() {
+  std::set<int> lines;
+  for (const testsupport::LegacyRow& row : testsupport::kLegacyRows) {
+    if (row.flag) {
+      lines.insert(row.line);
+    }
+  }
+  for (const OnOffControl& named : kOnOffControls) {
+    lines.insert(named.line);
+  }
+  return {lines.begin(), lines.end()};
+}
+
+// The control that a flag line sets: its name above, or else its Flag row's check box.
+OnOffControl ControlOf(const testsupport::LegacyRow& row) {
+  const OnOffControl* named = OnOffControlOf(row.line);
+  return named != nullptr ? *named : OnOffControl{row.line, row.control, kNoMember};
+}
+
+bool IsOn(WindowP& w, const OnOffControl& named) {
+  if (named.member != kNoMember) {
+    return fw::Cast<fw::RadioButton>(w.ControlByNameIndex(named.control, named.member))->Value();
+  }
+  return fw::Cast<fw::CheckBox>(w.ControlByName(named.control))->Value();
+}
 
 class OneHotFlag : public RecordRoad, public ::testing::WithParamInterface<int> {};
 
 TEST_P(OneHotFlag, OnlyItsCheckBoxAndItsColumnAreOn) {
   const int line = GetParam();
-  std::vector<std::string> lines = kLegacyLines;
-  for (int flag : kFlagLines) {
-    // One character assigned as a character: GCC 12 at -O3 takes the copy of a literal chosen by
-    // "?:" for one of more than any object's size (a false -Wstringop-overflow).
-    lines[flag - 1].assign(1, flag == line ? '1' : '0');
+  const testsupport::LegacyRow* row = testsupport::LegacyRowOf(line);
+  ASSERT_NE(row, nullptr) << "kOnOffControls names line " << line << ", but legacy_lines.def has "
+                          << legacy::kLines << " lines: give it its row, or remove it from kOnOffControls";
+  const OnOffControl* named = OnOffControlOf(line);
+  if (named == nullptr) {
+    ADD_FAILURE() << "line " << line << " is a Flag line of legacy_lines.def: add {" << line << ", \""
+                  << row->control << "\", kNoMember} to kOnOffControls";
+  } else {
+    EXPECT_EQ(named->control, row->control) << "kOnOffControls names " << named->control << " for line " << line
+                                            << ", but legacy_lines.def sets " << row->control << " from it";
+  }
+
+  const std::vector<int> flags = OnOffLines();
+  std::vector<std::string> lines = FixtureLines();
+  for (int flag : flags) {
+    if (testsupport::LegacyRowOf(flag) != nullptr) {
+      // One character assigned as a character: GCC 12 at -O3 takes the copy of a literal chosen by
+      // "?:" for one of more than any object's size (a false -Wstringop-overflow).
+      lines[flag - 1].assign(1, flag == line ? '1' : '0');
+    }
   }
   OpenWith(lines);
   auto w = WindowP::Instance();
-  const std::vector<std::pair<int, bool>> controls = {
-      {3, w->CheckBoxA1()->Value()},  {5, w->CheckBoxA2()->Value()},       {6, w->CheckBoxA3()->Value()},
-      {8, w->CheckBoxA4()->Value()},  {11, w->CheckBoxA5()->Value()},      {24, w->CheckBoxA7()->Value()},
-      {26, w->CheckBoxA8()->Value()}, {27, w->RadioButtonA1(1)->Value()},  {28, w->CheckBoxA9()->Value()},
-      {29, w->CheckBoxA10()->Value()}};
-  for (const auto& [flag, on] : controls) {
-    EXPECT_EQ(on, flag == line) << "the control of line " << flag;
+  for (int flag : flags) {
+    if (const testsupport::LegacyRow* flagRow = testsupport::LegacyRowOf(flag); flagRow != nullptr) {
+      const OnOffControl control = ControlOf(*flagRow);
+      EXPECT_EQ(IsOn(*w, control), flag == line) << control.control << ", the control of line " << flag;
+    }
   }
   PressQuit();
   const auto rows = StoredRows();
   ASSERT_EQ(rows.size(), 1u);
-  for (int flag : kFlagLines) {
-    EXPECT_EQ(rows[0][flag - 1], flag == line ? "1" : "0") << "x" << flag;
+  // Line N is stored in xN.
+  for (int flag : flags) {
+    if (flag > static_cast<int>(rows[0].size())) {
+      ADD_FAILURE() << "Prefs has no column x" << flag << " for line " << flag;
+    } else if (testsupport::LegacyRowOf(flag) != nullptr) {
+      EXPECT_EQ(rows[0][flag - 1], flag == line ? "1" : "0") << "x" << flag;
+    }
   }
   EXPECT_EQ(rows[0][12], "1") << "x13, \"Don't show PNG warning\", is always on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, OneHotFlag, ::testing::ValuesIn(kFlagLines),
+INSTANTIATE_TEST_SUITE_P(Flags, OneHotFlag, ::testing::ValuesIn(OnOffLines()),
                          [](const ::testing::TestParamInfo<int>& param) { return "line" + std::to_string(param.param); });
 
 // A value longer than a text field's usual limit reaches its column whole, on every line whose
 // text the import keeps and no entry check limits (the two default names and "Max display" must pass
 // their checks before "Quit" stores); each line's text differs, so a swap shows too.
 TEST_F(RecordRoad, LongValuesReachTheirColumnsWhole) {
-  std::vector<std::string> lines = kLegacyLines;
+  std::vector<std::string> lines = FixtureLines();
   std::map<int, std::string> longValues;
   for (int line : {9, 12, 14, 15, 16, 17, 22, 23}) {
     // Led by a number, so that the opacity line is kept as text rather than taken as unset.
@@ -881,7 +974,7 @@ TEST_F(RecordRoad, LongValuesReachTheirColumnsWhole) {
 
 // A line from an older Mac, in its own encoding, is shown and stored as the person wrote it.
 TEST_F(RecordRoad, AMacOsRomanLineIsShownAndStoredAsWritten) {
-  std::vector<std::string> lines = kLegacyLines;
+  std::vector<std::string> lines = FixtureLines();
   lines[17] = "Caf\x8E \xD2" "copy\xD3";
   lines[18] = "Caf\xC3\xA9 image";
   OpenWith(lines);
