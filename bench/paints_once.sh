@@ -4,6 +4,12 @@
 #
 #   paints_once.sh BENCH_EXEC PROGRAM LEGACY_FILE
 set -euo pipefail
+for program in "$1" "$2"; do
+  [ -x "$program" ] || {
+    echo "FAIL: $program is not built: the default build builds it (cmake --build --preset <preset>)" >&2
+    exit 1
+  }
+done
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 mkdir "$data/Quillora"

@@ -41,10 +41,21 @@ constexpr std::array<FieldAccessor, kColumns> ColumnFields() {
 }
 constexpr std::array<FieldAccessor, kColumns> kColumnFields = ColumnFields();
 
-// Every row's column is one of the table's, and no two rows share one.
+// The line of the first row whose column is this one.
+constexpr int FirstLineOfColumn(int column) {
+  int row = 0;
+  while (row < static_cast<int>(kColumnRows.size()) && kColumnRows[static_cast<size_t>(row)].column != column) {
+    ++row;
+  }
+  return row + 1;
+}
+
+// Every row's column is one of the table's, and no two rows share one: a row whose column a row
+// above it already took fails, naming the later row.
 #define LINE(Line, Value, Step, Default, Control, Column, Field)                                      \
   static_assert(Column >= 1 && Column <= kColumns, "legacy_lines.def: " #Value "'s column is not in Prefs"); \
-  static_assert(ColumnFields()[Column - 1] == &WindowP::Field, "legacy_lines.def: " #Value "'s column is taken twice");
+  static_assert(FirstLineOfColumn(Column) == legacy::Row_##Value + 1,                            \
+                "legacy_lines.def: " #Value "'s column is taken twice");
 #include "prefs_window/legacy_lines.def"
 
 std::string ColumnName(int column) { return "x" + fw::Str(column); }

@@ -3,8 +3,10 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -78,6 +80,30 @@ class Menus : public ::testing::Test {
     return items;
   }
 
+  // An item of the bar as built, with the names of the top-level menu and the sub-menu head that
+  // hold it (both empty for a menu of the bar, the head empty for an item of the menu itself).
+  struct Placed {
+    const fw::MenuItem* item;
+    std::string menu;
+    std::string head;
+  };
+
+  // The items of the bar as built, in the order of the bar's table: each menu followed by its
+  // items from top to bottom, a sub-menu head by its steps.
+  static std::vector<Placed> BuiltInOrder() {
+    std::vector<Placed> items;
+    std::function<void(const fw::MenuItem&, const std::string&, const std::string&)> visit =
+        [&](const fw::MenuItem& parent, const std::string& menu, const std::string& head) {
+          for (int32_t i = 0; i < parent.Count(); ++i) {
+            const fw::MenuItem& item = *parent.Item(i);
+            items.push_back({&item, menu, head});
+            visit(item, menu.empty() ? item.Name() : menu, menu.empty() ? "" : item.Name());
+          }
+        };
+    visit(*MenuBar1::Instance(), "", "");
+    return items;
+  }
+
   testsupport::ScriptedDesktop* desktop_ = nullptr;
 };
 
@@ -90,6 +116,43 @@ constexpr int kTableRows = 0 QUILLORA_MENU_ITEMS(MENUS_TEST_ROW, MENUS_TEST_ROW,
 constexpr int kBarMenus = 0 QUILLORA_MENU_ITEMS(MENUS_TEST_ROW, MENUS_TEST_NONE, MENUS_TEST_NONE);
 #undef MENUS_TEST_ROW
 #undef MENUS_TEST_NONE
+
+// One row of the bar's table as menus/menu_items.h writes it: what its item must be once built.
+struct TableRow {
+  std::string name;
+  std::string kind;
+  std::string text;
+  // Nothing: the row keeps the shortcut of a new item (Keep).
+  std::optional<std::string> shortcut;
+  bool autoEnable;
+  // The top-level menu that holds the item (empty for a menu of the bar), and its sub-menu head
+  // (empty for an item of the menu itself).
+  std::string menu;
+  std::string head;
+};
+
+// The bar's table read here from QUILLORA_MENU_ITEMS itself, not through MenuTree(), which the
+// bar is built from: so a fault of the tree or of the bar's builders shows as a built item that
+// differs from its row. The menus and the steps carry an empty shortcut and a step shows
+// "<percentage> %" with auto-enable on, as menus/menu_items.h says.
+namespace menus_table {
+
+constexpr bool On = true;
+constexpr bool Off = false;
+constexpr std::nullopt_t Keep = std::nullopt;
+
+std::vector<TableRow> Rows() {
+#define MENU(Name, Text, AutoEnable) TableRow{#Name, "MenuItem", Text, "", AutoEnable, "", ""},
+#define ITEM(Name, Kind, Text, Shortcut, AutoEnable, Menu) \
+  TableRow{#Name, #Kind, Text, Shortcut, AutoEnable, #Menu, ""},
+#define STEP(Prefix, Percent, Menu, Head) TableRow{#Prefix #Percent, "MenuItem", #Percent " %", "", On, #Menu, #Head},
+  return {QUILLORA_MENU_ITEMS(MENU, ITEM, STEP)};
+#undef MENU
+#undef ITEM
+#undef STEP
+}
+
+}  // namespace menus_table
 
 TEST_F(Menus, TheBarHoldsElevenMenusInOrderWithTheirItems) {
   struct Menu {
@@ -181,11 +244,23 @@ TEST_F(Menus, KindsSeparatorsSubMenusAndStepsAddUp) {
       ++steps;
     }
   }
-  EXPECT_EQ(kinds, (std::map<std::string, int>{
-                       {"MenuItem", 101}, {"AppleMenuItem", 4}, {"PrefsMenuItem", 1}, {"QuitMenuItem", 1}}));
-  EXPECT_EQ(separators.size(), 14u);
+  // The counts of the table's rows: of each kind, of separators, of steps.
+  std::map<std::string, int> tableKinds;
+  size_t tableSeparators = 0;
+  int tableSteps = 0;
+  for (const TableRow& row : menus_table::Rows()) {
+    ++tableKinds[row.kind];
+    tableSeparators += row.text == "-" ? 1 : 0;
+    tableSteps += row.head.empty() ? 0 : 1;
+  }
+  EXPECT_EQ(kinds, tableKinds);
+  EXPECT_EQ(separators.size(), tableSeparators);
+  EXPECT_EQ(steps, tableSteps);
+  // The bar has two sub-menus, one Preferences item and one Quit item; the items of the kinds that
+  // the desktop may move to its application menu are these.
   EXPECT_EQ(subMenuHeads, (std::vector<std::string>{"ImageView", "WindowTransparent"}));
-  EXPECT_EQ(steps, 31);
+  EXPECT_EQ(kinds["PrefsMenuItem"], 1);
+  EXPECT_EQ(kinds["QuitMenuItem"], 1);
   for (const char* name : {"HelpAbout", "HelpCheckUpdate", "HelpDownload", "Separator1"}) {
     EXPECT_STREQ(Item(name)->Class().name.data(), "AppleMenuItem") << name;
   }
@@ -200,38 +275,34 @@ TEST_F(Menus, NamesAreUniqueWhileTextsRepeat) {
     EXPECT_TRUE(names.insert(item->Name()).second) << item->Name();
     ++texts[item->Text()];
   }
+  std::map<std::string, int> tableTexts;
+  for (const TableRow& row : menus_table::Rows()) {
+    ++tableTexts[row.text];
+  }
+  EXPECT_EQ(texts, tableTexts);
   EXPECT_EQ(texts["View"], 2);
-  EXPECT_EQ(texts["-"], 14);
   EXPECT_EQ(texts["50 %"], 2);
   EXPECT_EQ(texts["100 %"], 2);
 }
 
-TEST_F(Menus, SeventeenItemsCarryShortcuts) {
-  std::map<std::string, std::string> shortcuts;
-  for (fw::MenuItem* item : AllItems()) {
-    if (!item->KeyboardShortcut().empty()) {
-      shortcuts[item->Name()] = item->KeyboardShortcut();
-    }
+// Each item of the bar as built is its row of the table, in the table's order: its name, kind,
+// text, shortcut (none where the row keeps a new item's), auto-enable, menu and sub-menu head.
+TEST_F(Menus, EachBuiltItemIsItsRowOfTheTable) {
+  const std::vector<TableRow> rows = menus_table::Rows();
+  const std::vector<Placed> built = BuiltInOrder();
+  ASSERT_EQ(built.size(), rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const TableRow& row = rows[i];
+    const fw::MenuItem& item = *built[i].item;
+    const std::string at = "row " + std::to_string(i + 1) + " of the bar's table, " + row.name;
+    EXPECT_EQ(item.Name(), row.name) << at;
+    EXPECT_EQ(std::string(item.Class().name), row.kind) << at;
+    EXPECT_EQ(item.Text(), row.text) << at;
+    EXPECT_EQ(item.KeyboardShortcut(), row.shortcut.value_or("")) << at;
+    EXPECT_EQ(item.AutoEnable(), row.autoEnable) << at;
+    EXPECT_EQ(built[i].menu, row.menu) << at;
+    EXPECT_EQ(built[i].head, row.head) << at;
   }
-  EXPECT_EQ(shortcuts, (std::map<std::string, std::string>{
-                           {"FileNew", "Cmd+N"},
-                           {"FileRename", "Cmd+R"},
-                           {"FileDelete", "Cmd+D"},
-                           {"FileClose", "Cmd+W"},
-                           {"FileSave", "Cmd+S"},
-                           {"FileSaveAs", "Cmd+Shift+S"},
-                           {"FileQuit", "Cmd+Q"},
-                           {"EditUndo", "Cmd+Z"},
-                           {"EditRedo", "Cmd+Shift+Z"},
-                           {"EditCut", "Cmd+X"},
-                           {"EditCopy", "Cmd+C"},
-                           {"EditPaste", "Cmd+V"},
-                           {"EditSelectAll", "Cmd+A"},
-                           {"ImageZoomIn", "Cmd++"},
-                           {"ImageZoomOut", "Cmd+-"},
-                           {"TextSearch", "Cmd+F"},
-                           {"HelpPrefs", "Cmd+,"},
-                       }));
 }
 
 TEST_F(Menus, TheShortcutIsLeftUnsetOnlyForSeparatorsSubMenuHeadsAndOpenBar) {
@@ -244,22 +315,18 @@ TEST_F(Menus, TheShortcutIsLeftUnsetOnlyForSeparatorsSubMenuHeadsAndOpenBar) {
           << row.name;
     }
   }
-  EXPECT_EQ(kept.size(), 17u);
+  // The tree that the bar is built from leaves unset exactly the shortcuts that the table keeps.
+  std::vector<std::string> keptInTable;
+  for (const TableRow& row : menus_table::Rows()) {
+    if (!row.shortcut) {
+      keptInTable.push_back(row.name);
+    }
+  }
+  EXPECT_EQ(kept, keptInTable);
   // Left unset or set empty, both mean no shortcut.
   for (const char* name : {"FileOpen", "EditClear", "ImageView"}) {
     EXPECT_EQ(Item(name)->KeyboardShortcut(), "") << name;
   }
-}
-
-TEST_F(Menus, TenItemsHaveAutoEnableOff) {
-  std::vector<std::string> off;
-  for (fw::MenuItem* item : AllItems()) {
-    if (!item->AutoEnable()) {
-      off.push_back(item->Name());
-    }
-  }
-  EXPECT_EQ(off, (std::vector<std::string>{"FileMenu", "FileSave", "EditMenu", "EditUndo", "EditRedo",
-                                           "UntitledMenu0", "EditCut", "EditCopy", "EditPaste", "EditClear"}));
 }
 
 TEST_F(Menus, OnlyTheFirstTwoTitlesCarryAnAmpersand) {
