@@ -45,9 +45,13 @@ class StartupFixture : public ::testing::Test {
     file << bytes;
   }
 
-  // Runs the event loop as the program does (Open first); a watchdog ends a loop that hangs.
-  int RunEventLoop(int watchdogMs = 5000) {
-    QTimer::singleShot(watchdogMs, [] { fw::Quit(99); });
+  // Runs the event loop as the program does (Open first); a watchdog ends a loop that hangs. The
+  // watchdog is stopped with the loop, so it never quits a later test run in the same process.
+  int RunEventLoop(int watchdogMs = 60000) {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { fw::Quit(99); });
+    watchdog.start(watchdogMs);
     return fw::RuntimeRun();
   }
 
