@@ -358,18 +358,14 @@ INSTANTIATE_TEST_SUITE_P(
 // file (a new file included, which is kept), and the person is told that it is stored but may not
 // survive a power cut; the exit code still says that something went wrong.
 TEST_F(SettingsRecord, AFailedLastSyncSaysTheValuesAreStoredButMayNotSurvive) {
-  for (const bool existing : {false, true}) {
-    SCOPED_TRACE(existing ? "over the row of an existing file" : "a first save");
-    if (existing) {
-      Sql sql(Database());
-      sql.Exec("CREATE TABLE Prefs (" + ColumnsDefinition(40) + ")");
-      sql.Exec("INSERT INTO Prefs VALUES (" + RowOf(40, "old") + ")");
-    }
+  for (const Save save : {Save::First, Save::OverARow}) {
+    SCOPED_TRACE(Describe(save));
+    PrepareSave(save);
     testsupport::FolderSyncVfs files;
     files.failFolderSync = true;
     desktop->messages.clear();
     PressQuit();
-    EXPECT_EQ(files.removedWithFolderSync, std::vector<std::string>{Database().string() + "-journal"});
+    EXPECT_EQ(files.removedWithFolderSync, std::vector<std::string>{Journal().string()});
     EXPECT_EQ(desktop->messages, std::vector<std::string>{kStoredNotSynced});
     EXPECT_TRUE(fw::QuitRequested());
     EXPECT_EQ(fw::ExitStatus(), 1);
@@ -378,7 +374,6 @@ TEST_F(SettingsRecord, AFailedLastSyncSaysTheValuesAreStoredButMayNotSurvive) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0], "100");
     EXPECT_EQ(rows[0][18], "Image copy");
-    std::filesystem::remove(Database());
   }
 }
 
@@ -835,8 +830,7 @@ TEST_F(SettingsRecord, EachFormatChosenReachesItsFieldAndGatesQuit) {
   }
 
   // Clicked, "Quit" stores the last choice.
-  QTest::mouseClick(quit, Qt::LeftButton);
-  EXPECT_TRUE(fw::QuitRequested());
+  ASSERT_NO_FATAL_FAILURE(ClickQuit());
   EXPECT_EQ(fw::ExitStatus(), 0);
   const auto rows = StoredRows();
   ASSERT_EQ(rows.size(), 1u);
